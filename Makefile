@@ -1,0 +1,65 @@
+# Thin wrapper over CMake. `make run` and `make test` also install missing Debian packages.
+JOBS ?= $(shell nproc)
+BUILD := build
+SANITIZED_BUILD := build-sanitized
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 5
+CLANGXX := $(shell command -v clang++ 2>/dev/null)
+
+.PHONY: all deps build test test-sanitized fuzz fuzz-smoke run bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+
+# Sanitized unit tests and a short fuzz run first; the full suite last, so its summary closes the run.
+test: test-sanitized fuzz-smoke build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+test-sanitized: deps
+	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERUK_SANITIZE=ON \
+	  -DMERUK_BUILD_E2E=OFF -DMERUK_BUILD_BENCH=OFF
+	cmake --build $(SANITIZED_BUILD) -j$(JOBS)
+	cd $(SANITIZED_BUILD) && ctest -L unit --output-on-failure -j$(JOBS)
+
+fuzz: deps
+ifeq ($(CLANGXX),)
+	@echo "make fuzz needs clang++ (Debian package clang)" >&2; exit 1
+else
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(CLANGXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMERUK_FUZZ=ON -DMERUK_BUILD_TESTS=OFF -DMERUK_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+endif
+
+# A few seconds of every fuzz target, when clang is there to build them.
+fuzz-smoke:
+ifeq ($(CLANGXX),)
+	@echo "clang++ not found: skipping the fuzz run"
+else
+	$(MAKE) fuzz
+	@for target in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
+	  [ -x "$$target" ] || continue; \
+	  log="$$target.log"; \
+	  echo "fuzzing $$target for $(FUZZ_SECONDS) s"; \
+	  "$$target" -max_total_time=$(FUZZ_SECONDS) >"$$log" 2>&1 || { tail -n 40 "$$log"; exit 1; }; \
+	done
+endif
+
+run: build
+	$(BUILD)/meruk
+
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+	@for benchmark in $(BUILD)/bench/bench_*; do \
+	  [ -x "$$benchmark" ] || continue; \
+	  echo "== $$benchmark"; "$$benchmark" || exit 1; \
+	done
+
+clean:
+	rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,47 @@
+// Prompted line input: a prompt, one typed line with a few editing keys, and its fields.
+//
+// Keys: Enter ends the line; Backspace (also Ctrl-H) and Left erase the last character; Esc
+// erases the whole line; every other key with a code is entered and echoed as its picture, and a
+// key without a code enters code 0, shown blank. The line holds at most 255 characters.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/fields.h"
+
+namespace meruk {
+
+class ConsoleOutput;
+class Display;
+class KeySource;
+
+// Raised by promptedInput when the terminal has gone away: no line will ever be finished.
+struct InputClosed {};
+
+class ConsoleInput {
+ public:
+  // `display` may be null (the tests): nothing is then shown while waiting for a key.
+  ConsoleInput(ConsoleOutput& screen, KeySource& keys, Display* display);
+
+  // Writes the prompt (and "? " when asked), reads one edited line into the input line, and ends
+  // the screen line after Enter when asked. Throws InputClosed.
+  void promptedInput(std::optional<std::string_view> prompt, bool addQuestionMark,
+                     bool endLineAfterInput);
+
+  std::optional<float> readNumberField() { return meruk::readNumberField(line_); }
+  std::string readTextField() { return meruk::readTextField(line_); }
+  const InputLine& line() const { return line_; }
+
+ private:
+  void editLine();
+  void eraseLastCharacter();
+
+  ConsoleOutput& screen_;
+  KeySource& keys_;
+  Display* display_;
+  InputLine line_;
+};
+
+}  // namespace meruk

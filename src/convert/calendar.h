@@ -1,0 +1,82 @@
+// Conversion of a date of the Egyptian civil calendar into the Julian and Gregorian calendars.
+//
+// The civil year has 365 days: twelve months of 30 days and five epagomenal days (month 13).
+// Against 1 January of the Julian calendar a civil date moves on by one day after each Julian
+// leap year. The two calendars are anchored once: 1 January 4412 B.C. fell on I Peret 4
+// (month 5, day 4). Three steps turn an entry into its dates:
+//
+//   const JanFirst jan = findJanFirst(year);             // civil date on 1 January of the year
+//   const JulianResult julian = findJulianDate(date, jan);  // Julian month, day and name
+//   const GregorianResult gregorian = findGregorianDate(year, julian);
+//
+//   // I Akhet 1 in 1600 A.D.: jan.janFirst is II Peret 16, julian.date is 19 July (a leap
+//   // year), gregorian.date is 29 July 1600.
+//
+// Every quantity is a single-precision float, as the program stores it; each formula is worked
+// in a wider type and rounded to float once, when its result is stored. A float holds whole
+// numbers exactly only up to 16,777,216, which the leap-year count takes into account.
+//
+// The functions are pure: the records in, a fresh record out. They expect the civil month and day
+// to be whole numbers in range (the dialogue refuses others); years may be fractional or negative.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace meruk {
+
+// A civil date: month 1 to 13, day 1 to 30 (1 to 5 in month 13).
+struct EgyptianDate {
+  float month = 0;
+  float day = 0;
+};
+
+// The year as entered: exactly one of bcYear and adYear differs from 0. eraLabel is "A.D." when
+// adYear is above 0, else "B.C."; shownYear = adYear + bcYear is the year number printed.
+struct YearEntry {
+  float bcYear = 0;
+  float adYear = 0;
+  std::string_view eraLabel;
+  float shownYear = 0;
+};
+
+struct JulianDate {
+  float month = 0;  // 1 to 12
+  float day = 0;
+  std::string_view monthName;
+};
+
+struct GregorianDate {
+  float month = 0;  // 1 to 12
+  float day = 0;
+  float year = 0;
+  std::string_view monthName;
+};
+
+// The twelve English month names of the Julian and Gregorian calendars.
+std::string_view monthName(int month);  // 1 to 12
+
+// Step 1: the civil date on 1 January of the entered Julian year.
+struct JanFirst {
+  float yearIndex = 0;  // 4412 B.C. is 1; B.C. n is 4413 - n, A.D. n is n + 4412
+  float cycleDay = 0;   // Julian leap years since the anchor, reduced into 1 to 365
+  EgyptianDate janFirst;
+};
+JanFirst findJanFirst(const YearEntry& year);
+
+// Step 2: the Julian date on which the entered civil date falls.
+struct JulianResult {
+  float dayOffset = 0;  // days after 1 January, 0 to 364
+  float leapFlag = 0;   // 1 in a Julian leap year
+  JulianDate date;
+};
+JulianResult findJulianDate(const EgyptianDate& entered, const JanFirst& janFirst);
+
+// Step 3: the Gregorian date, from 5 October 1582 (Julian) on.
+struct GregorianResult {
+  float gregorianShift = 0;  // 0 without a Gregorian date, else 10 to 14 days
+  std::optional<GregorianDate> date;
+};
+GregorianResult findGregorianDate(const YearEntry& year, const JulianResult& julian);
+
+}  // namespace meruk
