@@ -36,6 +36,7 @@ class ConsoleInput {
 
  private:
   void editLine();
+  void enterCharacter(unsigned char code);
   void eraseLastCharacter();
 
   ConsoleOutput& screen_;

@@ -1,0 +1,66 @@
+#include "console/console_input.h"
+
+#include "console/display.h"
+#include "console/key.h"
+#include "console/screen.h"
+
+namespace meruk {
+
+ConsoleInput::ConsoleInput(ConsoleOutput& screen, KeySource& keys, Display* display)
+    : screen_(screen), keys_(keys), display_(display) {}
+
+void ConsoleInput::promptedInput(std::optional<std::string_view> prompt, bool addQuestionMark,
+                                 bool endLineAfterInput) {
+  // A prompt is written as it stands, never moved to a fresh row first.
+  if (prompt) screen_.putCharacters(*prompt);
+  if (addQuestionMark) screen_.putCharacters("? ");
+  editLine();
+  if (endLineAfterInput) screen_.endLine();
+}
+
+void ConsoleInput::editLine() {
+  line_ = InputLine{};
+  for (;;) {
+    if (display_ != nullptr) display_->present(screen_, true);
+    const Key key = keys_.nextKey();
+    switch (key.kind) {
+      case Key::Kind::inputClosed:
+        throw InputClosed{};
+      case Key::Kind::leftArrow:
+        eraseLastCharacter();
+        break;
+      case Key::Kind::noCharacter:
+        enterCharacter(0);  // shown as a blank cell
+        break;
+      case Key::Kind::character:
+        if (key.code == enterCode) return;
+        if (key.code == backspaceCode) {
+          eraseLastCharacter();
+        } else if (key.code == escapeCode) {
+          while (!line_.characters.empty()) eraseLastCharacter();
+        } else {
+          enterCharacter(key.code);
+        }
+        break;
+    }
+  }
+}
+
+void ConsoleInput::enterCharacter(unsigned char code) {
+  if (line_.characters.size() >= maxLineLength) return;  // a full line ignores the key silently
+  const char character = static_cast<char>(code);
+  line_.characters.push_back(character);
+  screen_.putCharacters(std::string_view(&character, 1));
+}
+
+void ConsoleInput::eraseLastCharacter() {
+  if (line_.characters.empty()) return;  // the prompt is never erased
+  line_.characters.pop_back();
+  // A character that filled the last cell of row 24 still owes its scroll: make it first, so the
+  // erased character is found where the next character would have pushed it.
+  screen_.scrollIfWrapPending();
+  screen_.stepBack();
+  screen_.putBlankInPlace();
+}
+
+}  // namespace meruk

@@ -1,0 +1,64 @@
+// Date entry: the civil month and day, then the Julian year as a B.C. and an A.D. entry.
+// A refused entry gets the retry message on a row of its own and its prompt again.
+#include <cmath>
+#include <optional>
+
+#include "dialogue/dialogue.h"
+
+namespace meruk {
+namespace {
+
+constexpr std::string_view monthPrompt = "Enter Egyptian Civil month number (1-13): ";
+constexpr std::string_view dayPrompt = "Enter Egyptian Civil day: ";
+constexpr std::string_view yearHeading =
+    "Enter (estimated) Julian(!) year between 4300 B.C. and 2200 A.D.;";
+constexpr std::string_view bcPrompt = "if it is B.C. (B.C.E.) enter year here (otherwise put 0): ";
+constexpr std::string_view adPrompt = "if it is A.D. (C.E.) enter year here (otherwise put 0): ";
+
+bool isWholeNumber(float value) { return value == std::trunc(value); }
+
+void refuse(ConsoleOutput& output) {
+  output.printText(retryMessage);
+  output.endLine();
+}
+
+// Asks until the typed number passes `accepts`. A number beyond the float range is refused too.
+template <typename Test>
+float readAcceptedNumber(Console console, std::string_view prompt, Test accepts) {
+  for (;;) {
+    console.input.promptedInput(prompt, false, true);
+    const std::optional<float> value = console.input.readNumberField();
+    if (value && accepts(*value)) return *value;
+    refuse(console.output);
+  }
+}
+
+}  // namespace
+
+EgyptianDate readEgyptianDate(Console console) {
+  // Month and day must be whole: a fraction names no civil month and no civil day.
+  const float month = readAcceptedNumber(console, monthPrompt, [](float value) {
+    return isWholeNumber(value) && value >= 1 && value <= 13;
+  });
+  const float day = readAcceptedNumber(console, dayPrompt, [month](float value) {
+    return isWholeNumber(value) && value >= 1 && value <= 30 && !(month == 13 && value > 5);
+  });
+  return {month, day};
+}
+
+YearEntry readYearEntry(Console console) {
+  // Years have no lower bound and may be fractional: the conversion handles both.
+  for (;;) {
+    console.output.printText(yearHeading);
+    console.output.endLine();
+    const float bcYear = readAcceptedNumber(console, bcPrompt, [](float value) { return value < 4300; });
+    const float adYear = readAcceptedNumber(console, adPrompt, [](float value) { return value < 2200; });
+    if ((bcYear == 0) != (adYear == 0)) {
+      const std::string_view eraLabel = adYear > 0 ? "A.D." : "B.C.";
+      return {bcYear, adYear, eraLabel, adYear + bcYear};
+    }
+    refuse(console.output);  // exactly one of the two must be given
+  }
+}
+
+}  // namespace meruk

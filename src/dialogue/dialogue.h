@@ -1,0 +1,50 @@
+// The conversation with the user: title screen, date entry, report, the question, farewell.
+//
+// Each pass clears the screen, shows the title and instruction screen, reads a civil date and a
+// Julian year (refusing bad entries with a retry message), converts them and prints the report.
+// "Y" or "y" to the closing question starts another pass; any other answer says goodbye.
+//
+//   ConsoleOutput screen;
+//   ConsoleInput input(screen, keys, &display);
+//   runDialogue({screen, input}, {"meruk@example.org", "the meruk maintainers"});
+#pragma once
+
+#include <string_view>
+
+#include "console/console_input.h"
+#include "console/screen.h"
+#include "convert/calendar.h"
+
+namespace meruk {
+
+struct Console {
+  ConsoleOutput& output;
+  ConsoleInput& input;
+};
+
+// Shown on the farewell's last line.
+struct Contact {
+  std::string_view address;
+  std::string_view name;
+};
+
+enum class DialogueEnd {
+  farewell,     // the user answered anything but "Y" or "y"
+  inputClosed,  // the keyboard went away in the middle of a line
+};
+
+inline constexpr std::string_view retryMessage = "Illegal entry! Please retry.";
+
+DialogueEnd runDialogue(Console console, const Contact& contact);
+
+void showTitleScreen(ConsoleOutput& output);
+bool askAnotherDate(Console console);
+void showFarewell(ConsoleOutput& output, const Contact& contact);
+
+EgyptianDate readEgyptianDate(Console console);
+YearEntry readYearEntry(Console console);
+
+void showResult(ConsoleOutput& output, const EgyptianDate& entered, const YearEntry& year,
+                const JulianResult& julian, const GregorianResult& gregorian);
+
+}  // namespace meruk

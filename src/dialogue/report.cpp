@@ -1,0 +1,103 @@
+// The framed report of one conversion, or the January-1 warning in its place.
+#include <array>
+#include <string>
+
+#include "dialogue/dialogue.h"
+
+namespace meruk {
+namespace {
+
+constexpr std::array<std::string_view, 13> EgyptianMonthNames = {
+    "I Akhet (Thoth)",     "II Akhet (Phaophi)",    "III Akhet (Hathyr)",
+    "IV Akhet (Choaik)",   "I Peret (Tybi)",        "II Peret (Mecheir)",
+    "III Peret (Phamenoth)", "IV Peret (Pharmouthi)", "I Shemu (Pachons)",
+    "II Shemu (Payni)",    "III Shemu (Epeiph)",    "IV Shemu (Mesore)",
+    "The 5 Epagomenal Days",
+};
+
+constexpr std::array<std::string_view, 6> januaryFirstWarning = {
+    "Oops! There is one glitch in the progam, which due to the",
+    "math format cannot be set straight, and you have hit it...",
+    "The outcome of your input is Januari 1 Julian - which could",
+    "be Januari 1 or December 31. It is advised to  calculate",
+    "two Civil days preceeding and two following your entered date,",
+    "and then you will see what the result should be. Sorry about this! ",
+};
+
+const std::string reportRule(75, '*');
+
+// The entered month is a whole number from 1 to 13: the entry refuses every other.
+std::string_view egyptianMonthName(float month) {
+  return EgyptianMonthNames[static_cast<std::size_t>(month) - 1];
+}
+
+// In a Julian leap year the civil date of 1 January falls on 31 December too; where the
+// Gregorian calendar applies, the user is told so rather than given one of the two.
+bool isAmbiguousJanuaryFirst(const JulianResult& julian, const GregorianResult& gregorian) {
+  return gregorian.date.has_value() && julian.date.month == 1 && julian.date.day == 1;
+}
+
+void showWarning(ConsoleOutput& output) {
+  output.endLine();
+  for (const std::string_view line : januaryFirstWarning) {
+    output.printText(line);
+    output.endLine();
+  }
+}
+
+void printRule(ConsoleOutput& output) {
+  output.printText(reportRule);
+  output.endLine();
+}
+
+void printEgyptianLine(ConsoleOutput& output, const EgyptianDate& entered, const YearEntry& year) {
+  output.printText("Egyptian Civil date ");
+  output.printText(egyptianMonthName(entered.month));
+  output.printText(", day");
+  output.printNumber(entered.day);
+  output.printText(", Julian year ");
+  output.printNumber(year.shownYear);
+  output.printText(year.eraLabel);
+  output.printText(" ");
+  output.endLine();
+}
+
+// Without a Gregorian date the line is left open: the closing rule cannot fit behind it, so the
+// fit rule puts it on the next row, exactly where it stands after the Gregorian form.
+void printJulianLine(ConsoleOutput& output, const YearEntry& year, const JulianResult& julian,
+                     const GregorianResult& gregorian) {
+  output.printText("is Julian date ");
+  output.printText(julian.date.monthName);
+  output.printNumber(julian.date.day);
+  output.printText(",");
+  output.printNumber(year.shownYear);
+  output.printText(year.eraLabel);
+  if (!gregorian.date) return;
+  output.printText(" ");
+  output.printText("(");
+  output.printText("Gregorian: ");
+  output.printText(gregorian.date->monthName);
+  output.printNumber(gregorian.date->day);
+  output.printText(",");
+  output.printNumber(gregorian.date->year);
+  output.printText(year.eraLabel);
+  output.printText(")");
+  output.endLine();
+}
+
+}  // namespace
+
+void showResult(ConsoleOutput& output, const EgyptianDate& entered, const YearEntry& year,
+                const JulianResult& julian, const GregorianResult& gregorian) {
+  if (isAmbiguousJanuaryFirst(julian, gregorian)) {
+    showWarning(output);
+    return;
+  }
+  output.endLine();
+  printRule(output);
+  printEgyptianLine(output, entered, year);
+  printJulianLine(output, year, julian, gregorian);
+  printRule(output);
+}
+
+}  // namespace meruk

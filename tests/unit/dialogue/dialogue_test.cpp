@@ -1,0 +1,296 @@
+// Whole sessions driven by scripted keys and checked row by row on the screen model.
+#include "dialogue/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/screen_rows.h"
+#include "support/scripted_keys.h"
+
+namespace meruk {
+namespace {
+
+using testing::padded;
+using testing::ScriptedKeys;
+using testing::windowAfter;
+using testing::windowRowsOf;
+using Lines = std::vector<std::string>;
+
+const Lines titleScreen = {
+    "MERUK3.1",
+    "CONVERSION OF EGYPTIAN CIVIL DATES TO JULIAN DATES",
+    "",
+    "Enter a date, expressed in the Egyptian Civil calendar.",
+    "",
+    "First convert the Egyptian month names into digits, thus:",
+    "  I Akhet (Thoth)      =  1",
+    " II Akhet (Phaophi)    =  2",
+    "III Akhet (Hathyr)     =  3",
+    " IV Akhet (Choaik)     =  4",
+    "  I Peret (Tybi)       =  5",
+    " II Peret (Mecheir)    =  6",
+    "III Peret (Phamenoth)  =  7",
+    " IV Peret (Pharmouthi) =  8",
+    "  I Shemu (Pachons)    =  9",
+    " II Shemu (Payni)      = 10",
+    "III Shemu (Epeiph)     = 11",
+    " IV Shemu (Mesore)     = 12",
+    "The 5 Epagomenal Days  = 13",
+    "",
+    "Akhet = first season, Inundation; Peret = second season, Winter;",
+    "Shemu = third season, Summer; I-IV = first to fourth month of season.",
+    "",
+};
+
+const std::string monthPrompt = "Enter Egyptian Civil month number (1-13): ";
+const std::string dayPrompt = "Enter Egyptian Civil day: ";
+const std::string yearHeading = "Enter (estimated) Julian(!) year between 4300 B.C. and 2200 A.D.;";
+const std::string bcPrompt = "if it is B.C. (B.C.E.) enter year here (otherwise put 0): ";
+const std::string adPrompt = "if it is A.D. (C.E.) enter year here (otherwise put 0): ";
+const std::string retry = "Illegal entry! Please retry.";
+const std::string question = "Do you want to input another date? (Y/N)? ";
+const std::string rule(75, '*');
+const Contact contact{"dates@example.org", "Meruk Team"};
+
+Lines concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The date entry of one pass, every prompt answered once.
+Lines entryLines(const std::string& month, const std::string& day, const std::string& bc,
+                 const std::string& ad) {
+  return {monthPrompt + month, dayPrompt + day, yearHeading, bcPrompt + bc, adPrompt + ad};
+}
+
+class DialogueTest : public ::testing::Test {
+ protected:
+  DialogueEnd run() { return runDialogue({screen, input}, contact); }
+
+  // The window must show the transcript's last 24 lines; row 25 stays blank throughout.
+  void expectWindow(const Lines& transcript) {
+    const Lines expected = windowAfter(transcript);
+    const Lines actual = windowRowsOf(screen);
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+      EXPECT_EQ(actual[row], expected[row]) << "row " << row + 1;
+    }
+    EXPECT_EQ(screen.rowText(25), padded(""));
+  }
+
+  ConsoleOutput screen;
+  ScriptedKeys keys;
+  ConsoleInput input{screen, keys, nullptr};
+};
+
+TEST_F(DialogueTest, FirstPassShowsTitleScreenWithMonthPromptOnRow24) {
+  EXPECT_EQ(run(), DialogueEnd::inputClosed);
+  expectWindow(concat({titleScreen, {monthPrompt}}));
+  EXPECT_EQ(screen.cursorRow(), 24);
+  EXPECT_EQ(screen.cursorColumn(), static_cast<int>(monthPrompt.size()) + 1);
+}
+
+TEST_F(DialogueTest, FullPassWithBothDatesScrollsTheWindow) {
+  keys.line("1").line("1").line("0").line("1600");
+  EXPECT_EQ(run(), DialogueEnd::inputClosed);
+  expectWindow(concat({titleScreen, entryLines("1", "1", "0", "1600"),
+                       {"",
+                        rule,
+                        "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
+                        "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)",
+                        rule,
+                        "",
+                        question}}));
+}
+
+TEST_F(DialogueTest, JulianOnlyReportPutsClosingRuleOnTheNextRow) {
+  keys.line("1").line("1").line("2000").line("0");
+  run();
+  expectWindow(concat({titleScreen, entryLines("1", "1", "2000", "0"),
+                       {"",
+                        rule,
+                        "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  2000 B.C. ",
+                        "is Julian date January 5 , 2000 B.C.",
+                        rule,
+                        "",
+                        question}}));
+}
+
+struct ReportCase {
+  const char* month;
+  const char* day;
+  const char* bc;
+  const char* ad;
+  const char* egyptianLine;
+  const char* julianLine;
+};
+
+class ReportTest : public DialogueTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(ReportTest, PrintsTheFramedReport) {
+  const ReportCase& c = GetParam();
+  keys.line(c.month).line(c.day).line(c.bc).line(c.ad);
+  run();
+  expectWindow(concat({titleScreen, entryLines(c.month, c.day, c.bc, c.ad),
+                       {"", rule, c.egyptianLine, c.julianLine, rule, "", question}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ReportTest,
+    ::testing::Values(
+        ReportCase{"6", "10", "0", "1600",
+                   "Egyptian Civil date II Peret (Mecheir), day 10 , Julian year  1600 A.D. ",
+                   "is Julian date December 25 , 1600 A.D. (Gregorian: January 4 , 1601 A.D.)"},
+        // 1 January without a Gregorian date gets no warning.
+        ReportCase{"13", "2", "2000", "0",
+                   "Egyptian Civil date The 5 Epagomenal Days, day 2 , Julian year  2000 B.C. ",
+                   "is Julian date January 1 , 2000 B.C."},
+        ReportCase{"1", "16", "0", "1000",
+                   "Egyptian Civil date I Akhet (Thoth), day 16 , Julian year  1000 A.D. ",
+                   "is Julian date January 1 , 1000 A.D."},
+        // A negative A.D. entry is labelled B.C. and prints its minus sign.
+        ReportCase{"1", "1", "0", "-5",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year -5 B.C. ",
+                   "is Julian date August 23 ,-5 B.C."},
+        // A fractional year is a common year and prints with its fraction.
+        ReportCase{"1", "1", "0", "1600.5",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600.5 A.D. ",
+                   "is Julian date July 20 , 1600.5 A.D. (Gregorian: July 30 , 1600.5 A.D.)"},
+        // Far below any real year: converted at once, with a count reduced into one cycle.
+        ReportCase{"1", "1", "-1E30", "0",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year -1E+30 B.C. ",
+                   "is Julian date October 9 ,-1E+30 B.C."}));
+
+const Lines januaryFirstWarning = {
+    "",
+    "Oops! There is one glitch in the progam, which due to the",
+    "math format cannot be set straight, and you have hit it...",
+    "The outcome of your input is Januari 1 Julian - which could",
+    "be Januari 1 or December 31. It is advised to  calculate",
+    "two Civil days preceeding and two following your entered date,",
+    "and then you will see what the result should be. Sorry about this! ",
+};
+
+class WarningTest : public DialogueTest,
+                    public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(WarningTest, ReplacesTheReportForGregorianJanuaryFirst) {
+  const auto& [day, year] = GetParam();
+  keys.line("6").line(day).line("0").line(year);
+  run();
+  expectWindow(concat({titleScreen, entryLines("6", day, "0", year), januaryFirstWarning,
+                       {"", question}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(JulianJanuaryFirst, WarningTest,
+                         ::testing::Values(std::pair{"16", "1600"}, std::pair{"12", "1583"}));
+
+TEST_F(DialogueTest, ThreeRefusalsAskTheRightPromptsAgain) {
+  keys.line("14").line("13").line("6").line("5").line("0").line("0").line("0").line("1000");
+  run();
+  expectWindow(concat({titleScreen,
+                       {monthPrompt + "14", retry, monthPrompt + "13", dayPrompt + "6", retry,
+                        dayPrompt + "5", yearHeading, bcPrompt + "0", adPrompt + "0", retry,
+                        yearHeading, bcPrompt + "0", adPrompt + "1000", "", rule,
+                        "Egyptian Civil date The 5 Epagomenal Days, day 5 , Julian year  1000 A.D. "}}));
+}
+
+struct RefusalCase {
+  const char* what;
+  std::vector<std::string> typed;  // answers in prompt order, the refused one among them
+  Lines expected;                  // the rows from the month prompt on
+};
+
+class RefusalTest : public DialogueTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, RefusesAndAsksAgain) {
+  for (const std::string& line : GetParam().typed) keys.line(line);
+  run();
+  Lines transcript = concat({titleScreen, GetParam().expected});
+  expectWindow(transcript);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadEntries, RefusalTest,
+    ::testing::Values(
+        // A month or day with a fraction names no civil date.
+        RefusalCase{"fractional month", {"2.5"}, {monthPrompt + "2.5", retry, monthPrompt}},
+        RefusalCase{"fractional day", {"2", ".5"}, {monthPrompt + "2", dayPrompt + ".5", retry,
+                                                    dayPrompt}},
+        RefusalCase{"epagomenal day 5.5", {"13", "5.5"},
+                    {monthPrompt + "13", dayPrompt + "5.5", retry, dayPrompt}},
+        RefusalCase{"text reads as 0", {"abc"}, {monthPrompt + "abc", retry, monthPrompt}},
+        // Beyond the float range: refused, and the dialogue goes on.
+        RefusalCase{"month beyond float range", {"1E39", "1"},
+                    {monthPrompt + "1E39", retry, monthPrompt + "1", dayPrompt}},
+        RefusalCase{"year beyond float range", {"1", "1", "0", "-1E40"},
+                    {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "0",
+                     adPrompt + "-1E40", retry, adPrompt}},
+        RefusalCase{"4299.9999 is stored as 4300", {"1", "1", "4299.9999"},
+                    {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "4299.9999",
+                     retry, bcPrompt}},
+        RefusalCase{"both years given", {"1", "1", "5", "5"},
+                    {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "5",
+                     adPrompt + "5", retry, yearHeading, bcPrompt}},
+        RefusalCase{"A.D. 2200", {"1", "1", "0", "2200"},
+                    {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "0",
+                     adPrompt + "2200", retry, adPrompt}}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.what)) name += std::isalnum(c) ? c : '_';
+      return name;
+    });
+
+const Lines firstPass = concat({titleScreen, entryLines("1", "1", "0", "1600"),
+                                {"", rule,
+                                 "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
+                                 "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)",
+                                 rule, ""}});
+
+class AnswerTest : public DialogueTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override { keys.line("1").line("1").line("0").line("1600").line(GetParam()); }
+};
+
+class AnotherDateAnswer : public AnswerTest {};
+class FarewellAnswer : public AnswerTest {};
+
+TEST_P(AnotherDateAnswer, StartsAFreshPassWithTheFullTitleScreen) {
+  EXPECT_EQ(run(), DialogueEnd::inputClosed);
+  expectWindow(concat({titleScreen, {monthPrompt}}));
+}
+
+TEST_P(FarewellAnswer, SaysGoodbye) {
+  EXPECT_EQ(run(), DialogueEnd::farewell);
+  expectWindow(concat({firstPass,
+                       {question + GetParam(), "", "Goodbye!", "MERUK1.0 only worked B.C.",
+                        "MERUK2.0 had no automatic conversion of output into Gregorian",
+                        "dates (for input after 1582 A.D.).",
+                        "Please send any suggestions to: dates@example.org (Meruk Team)", ""}}));
+  EXPECT_EQ(screen.cursorRow(), 24);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Question, AnotherDateAnswer,
+                         ::testing::Values("Y", "y", " y", "\"Y\"", "Y,N"));
+INSTANTIATE_TEST_SUITE_P(Question, FarewellAnswer,
+                         ::testing::Values("N", "n", "yes", "YES", "y ", ""));
+
+TEST_F(DialogueTest, SecondPassConvertsLikeTheFirst) {
+  keys.line("1").line("1").line("0").line("1600").line("y");
+  keys.line("1").line("1").line("0").line("1600");
+  EXPECT_EQ(run(), DialogueEnd::inputClosed);
+  expectWindow(concat({firstPass, {question}}));
+}
+
+TEST_F(DialogueTest, YAndArrowKeyIsNotYes) {
+  keys.line("1").line("1").line("0").line("1600").type("Y").key(Key::noCharacter()).enter();
+  EXPECT_EQ(run(), DialogueEnd::farewell);
+}
+
+}  // namespace
+}  // namespace meruk
