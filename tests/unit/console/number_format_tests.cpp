@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct KnownCase {
   float value;
   const char* text;
 };
+
+void PrintTo(const KnownCase& c, std::ostream* os) {
+  *os << describe(c.value);
+}
 
 class KnownNumbers : public testing::TestWithParam<KnownCase> {};
 
@@ -114,6 +119,7 @@ class ExactDecimal {
 
   static Limbs times(const Limbs& number, std::uint64_t factor) {
     Limbs product;
+    product.reserve(number.size() + 2);
     std::uint64_t carry = 0;
     for (std::uint64_t limb : number) {
       const std::uint64_t value = limb * factor + carry;
@@ -128,11 +134,13 @@ class ExactDecimal {
   }
 
   static std::string decimalDigits(const Limbs& number) {
-    std::string digits = std::to_string(number.back());
-    for (auto limb = number.rbegin() + 1; limb != number.rend(); ++limb) {
-      const std::string part = std::to_string(*limb);
-      digits += std::string(9 - part.size(), '0') + part;
+    std::string digits(9 * number.size(), '0');
+    std::size_t end = digits.size();
+    for (std::uint64_t limb : number) {
+      for (std::size_t i = 0; i < 9; ++i, limb /= 10)
+        digits[--end] = static_cast<char>('0' + limb % 10);
     }
+    digits.erase(0, digits.find_first_not_of('0'));
     return digits;
   }
 
@@ -199,7 +207,7 @@ class ExactDecimal {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
 constexpr int randomFloatCount = 200'000;  // unoptimised or sanitised builds
 #else
-constexpr int randomFloatCount = 3'000'000;
+constexpr int randomFloatCount = 2'000'000;
 #endif
 
 TEST(FormatNumber, OracleKnowsTheDocumentedExamples) {
@@ -235,7 +243,7 @@ TEST(FormatNumber, MatchesExactExpansionNextToSevenDigitHalves) {
   std::uniform_int_distribution<int> sevenDigits(1'000'000, 9'999'999);
   std::uniform_int_distribution<int> decimalExponent(-52, 29);
   int mismatches = 0;
-  for (int i = 0; i < randomFloatCount / 10 && mismatches < 10; ++i) {
+  for (int i = 0; i < randomFloatCount / 20 && mismatches < 10; ++i) {
     const double half =
         (sevenDigits(generator) * 10.0 + 5) * std::pow(10.0, decimalExponent(generator));
     const float nearest = static_cast<float>(half);

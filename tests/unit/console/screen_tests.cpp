@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace meruk {
@@ -67,6 +68,10 @@ struct FitCase {
   std::string item;
   bool movedToNextRow;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.item.size() << " characters from column " << c.startColumn;
+}
 
 class FitRule : public testing::TestWithParam<FitCase> {};
 
