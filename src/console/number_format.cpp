@@ -19,8 +19,9 @@ struct SevenDigits {
 };
 
 // Bits to digits: the exact value rounded to 18 significant digits (ties to even), then cut to
-// seven with the eighth digit rounding up from 5. Both steps matter: a value whose exact digits
-// run 4999999999... beyond the seventh may round up to a 5 at the eighth place first.
+// seven with the eighth digit rounding up from 5, also on an exact tie. The eighth digit is read
+// from the 18-digit text, not from the exact value; for singles the two never disagree (no float
+// has exact digits 4999999999 9... or 5000000000 0... after the seventh that round across).
 SevenDigits sevenDigitsOf(float magnitude) {
   // "d.ddddddddddddddddde+XX": to_chars with a precision is exact, unlike the shortest form.
   std::array<char, 32> text{};
