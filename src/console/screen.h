@@ -34,7 +34,9 @@ class ConsoleOutput {
   // The character writer: the characters at the cursor, wrapping at column 80, no fit rule.
   void putCharacters(std::string_view text);
 
-  // Moves of the line editor, on the same cursor.
+  // Moves of the line editor, on the same cursor. Backspace is scrollIfWrapPending, stepBack,
+  // putBlankInPlace. stepBack stays put in row 1, column 1; with a wrap still pending it goes
+  // back onto column 80 of row 24 without scrolling. putBlankInPlace makes a pending scroll first.
   void scrollIfWrapPending();  // the scroll that the next character would make first
   void stepBack();             // one cell back; from column 1 to column 80 of the row above
   void putBlankInPlace();      // a blank into the cell at the cursor; the cursor stays

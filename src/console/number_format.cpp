@@ -1,0 +1,131 @@
+#include "console/number_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace meruk {
+
+namespace {
+
+constexpr int keptDigits = 7;
+
+// The magnitude as 0.d1...dN times 10 to the power `places`, N from 1 to 7, no trailing zeros.
+struct SevenDigits {
+  std::array<char, keptDigits> digits{};
+  int count = 0;
+  int places = 0;
+};
+
+// Bits to digits: the exact value rounded to 18 significant digits (ties to even), then cut to
+// seven with the eighth digit rounding up from 5, also on an exact tie. The eighth digit is read
+// from the 18-digit text, not from the exact value; for singles the two never disagree (no float
+// has exact digits 4999999999 9... or 5000000000 0... after the seventh that round across).
+SevenDigits sevenDigitsOf(float magnitude) {
+  // "d.ddddddddddddddddde+XX": to_chars with a precision is exact, unlike the shortest form.
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                     std::chars_format::scientific, 17);
+  constexpr std::size_t eighthDigit = 8;  // after d1 and the point, d2 is at index 2
+  constexpr std::size_t exponentSign = 20;
+
+  SevenDigits result;
+  result.digits[0] = text[0];
+  for (std::size_t i = 1; i < keptDigits; ++i)
+    result.digits[i] = text[i + 1];
+
+  int exponent = 0;
+  std::from_chars(text.data() + exponentSign + 1, written.ptr, exponent);
+  if (text[exponentSign] == '-') exponent = -exponent;
+  result.places = exponent + 1;
+
+  if (text[eighthDigit] >= '5') {
+    std::size_t i = keptDigits;
+    while (i > 0 && result.digits[i - 1] == '9')
+      result.digits[--i] = '0';
+    if (i > 0) {
+      ++result.digits[i - 1];
+    } else {
+      result.digits[0] = '1';  // 9999999 carried out of d1
+      ++result.places;
+    }
+  }
+
+  result.count = keptDigits;
+  while (result.digits[static_cast<std::size_t>(result.count - 1)] == '0')
+    --result.count;
+  return result;
+}
+
+// Digits to text, into a buffer long enough for the longest form "-1.234567E-45 ".
+class NumberText {
+ public:
+  void put(char character) { text_[length_++] = character; }
+  void put(char character, int times) {
+    for (int i = 0; i < times; ++i)
+      put(character);
+  }
+  void putDigits(const SevenDigits& d, int from, int to) {
+    for (int i = from; i < to; ++i)
+      put(d.digits[static_cast<std::size_t>(i)]);
+  }
+  void putExponent(int exponent) {
+    length_ = static_cast<std::size_t>(
+        std::to_chars(text_.data() + length_, text_.data() + text_.size(), exponent).ptr -
+        text_.data());
+  }
+  std::string str() const { return std::string(text_.data(), length_); }
+
+ private:
+  std::array<char, 16> text_{};
+  std::size_t length_ = 0;
+};
+
+void putExponentForm(NumberText& out, const SevenDigits& d, char exponentSign, int exponent) {
+  out.putDigits(d, 0, 1);
+  if (d.count > 1) {
+    out.put('.');
+    out.putDigits(d, 1, d.count);
+  }
+  out.put('E');
+  out.put(exponentSign);
+  out.putExponent(exponent);
+}
+
+void putLayout(NumberText& out, const SevenDigits& d) {
+  const int m = d.count;
+  const int p = d.places;
+  if (p > keptDigits) {
+    putExponentForm(out, d, '+', p - 1);
+  } else if (p >= m) {
+    out.putDigits(d, 0, m);
+    out.put('0', p - m);
+  } else if (p >= 1) {
+    out.putDigits(d, 0, p);
+    out.put('.');
+    out.putDigits(d, p, m);
+  } else if (m - p <= keptDigits) {
+    out.put('.');
+    out.put('0', -p);
+    out.putDigits(d, 0, m);
+  } else {
+    putExponentForm(out, d, '-', 1 - p);
+  }
+}
+
+}  // namespace
+
+std::string formatNumber(float value) {
+  if (std::isnan(value)) return " NaN ";
+  if (std::isinf(value)) return value < 0 ? "-Inf " : " Inf ";
+  if (value == 0) return " 0 ";
+
+  NumberText out;
+  out.put(std::signbit(value) ? '-' : ' ');
+  putLayout(out, sevenDigitsOf(std::fabs(value)));
+  out.put(' ');
+  return out.str();
+}
+
+}  // namespace meruk

@@ -1,0 +1,265 @@
+// The number text, checked on known values and against an exact decimal expansion of floats.
+#include "console/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace meruk {
+namespace {
+
+std::string describe(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a (bits 0x%08x)", static_cast<double>(value),
+                std::bit_cast<std::uint32_t>(value));
+  return text;
+}
+
+struct KnownCase {
+  float value;
+  const char* text;
+};
+
+void PrintTo(const KnownCase& c, std::ostream* os) {
+  *os << describe(c.value);
+}
+
+class KnownNumbers : public testing::TestWithParam<KnownCase> {};
+
+TEST_P(KnownNumbers, GiveTheirText) {
+  EXPECT_EQ(formatNumber(GetParam().value), GetParam().text) << describe(GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DocumentedExamples, KnownNumbers,
+    testing::Values(KnownCase{5, " 5 "}, KnownCase{31, " 31 "}, KnownCase{1900, " 1900 "},
+                    KnownCase{4299, " 4299 "}, KnownCase{-100, "-100 "}, KnownCase{0, " 0 "},
+                    KnownCase{-0.0f, " 0 "}, KnownCase{2.5f, " 2.5 "}, KnownCase{0.5f, " .5 "},
+                    KnownCase{-0.5f, "-.5 "}, KnownCase{1.0f / 3, " .3333333 "},
+                    KnownCase{2.0f / 3, " .6666667 "}, KnownCase{3.14159265f, " 3.141593 "},
+                    KnownCase{123.456f, " 123.456 "}, KnownCase{0.0123f, " .0123 "},
+                    KnownCase{0.0000001f, " .0000001 "}, KnownCase{0.00000001f, " 1E-8 "},
+                    KnownCase{0.00000015f, " 1.5E-7 "}, KnownCase{0.01234567f, " 1.234567E-2 "},
+                    KnownCase{0.000999999f, " 9.99999E-4 "}, KnownCase{9999999, " 9999999 "},
+                    KnownCase{8388607.5f, " 8388608 "}, KnownCase{10000000, " 1E+7 "},
+                    KnownCase{12345678, " 1.234568E+7 "}, KnownCase{1E+38f, " 1E+38 "}));
+
+// An exact eighth digit 5 always rounds up, also where ties to even would keep the seventh
+// digit; a carry out of the first digit adds a place (0.01f is 0.00999999977...).
+INSTANTIATE_TEST_SUITE_P(
+    RoundingAndRange, KnownNumbers,
+    testing::Values(KnownCase{10000005, " 1.000001E+7 "}, KnownCase{12345685, " 1.234569E+7 "},
+                    KnownCase{-10000005, "-1.000001E+7 "}, KnownCase{1234567.5f, " 1234568 "},
+                    KnownCase{0.01f, " .01 "}, KnownCase{0.00001f, " .00001 "},
+                    KnownCase{1E-9f, " 1E-9 "}, KnownCase{1E+11f, " 1E+11 "},
+                    KnownCase{0.1234567f, " .1234567 "}, KnownCase{1234567, " 1234567 "},
+                    KnownCase{std::numeric_limits<float>::max(), " 3.402823E+38 "},
+                    KnownCase{-std::numeric_limits<float>::max(), "-3.402823E+38 "},
+                    KnownCase{std::numeric_limits<float>::min(), " 1.175494E-38 "},
+                    KnownCase{std::numeric_limits<float>::denorm_min(), " 1.401298E-45 "}));
+
+TEST(FormatNumber, NonFiniteValuesGiveAShortText) {
+  constexpr float infinity = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(formatNumber(infinity), " Inf ");
+  EXPECT_EQ(formatNumber(-infinity), "-Inf ");
+  EXPECT_EQ(formatNumber(std::numeric_limits<float>::quiet_NaN()), " NaN ");
+  EXPECT_EQ(formatNumber(-std::numeric_limits<float>::quiet_NaN()), " NaN ");
+}
+
+// A second, independent way to the same text: the exact decimal expansion of the float in big
+// integer arithmetic, the 18-digit rounding with ties to even on that expansion, the eighth-digit
+// rule, and a layout that places each digit by its power of ten.
+class ExactDecimal {
+ public:
+  ExactDecimal() {
+    powersOfFive_.push_back({1});
+    for (int k = 1; k <= 149; ++k)
+      powersOfFive_.push_back(times(powersOfFive_.back(), 5));
+    powersOfTwo_.push_back({1});
+    for (int k = 1; k <= 104; ++k)
+      powersOfTwo_.push_back(times(powersOfTwo_.back(), 2));
+  }
+
+  std::string text(float value) const {
+    if (value == 0) return " 0 ";
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t biasedExponent = (bits >> 23) & 0xffu;
+    const std::uint32_t fraction = bits & 0x7fffffu;
+    const std::uint32_t mantissa = biasedExponent == 0 ? fraction : fraction | 0x800000u;
+    const int binaryExponent = biasedExponent == 0 ? -149 : static_cast<int>(biasedExponent) - 150;
+
+    // magnitude = mantissa * 2^e = (mantissa * 5^-e) * 10^e for negative e.
+    const Limbs& scale = binaryExponent >= 0
+                             ? powersOfTwo_[static_cast<std::size_t>(binaryExponent)]
+                             : powersOfFive_[static_cast<std::size_t>(-binaryExponent)];
+    std::string digits = decimalDigits(times(scale, mantissa));
+    int power =
+        static_cast<int>(digits.size()) + std::min(binaryExponent, 0);  // 0.digits * 10^power
+
+    power += roundHalfEven(digits, 18);
+    digits.resize(18, '0');
+    power += roundEighthDigitUp(digits);
+    while (digits.back() == '0')
+      digits.pop_back();
+    return ((bits >> 31) != 0 ? "-" : " ") + layout(digits, power) + " ";
+  }
+
+ private:
+  using Limbs = std::vector<std::uint64_t>;  // base 10^9, least significant first
+  static constexpr std::uint64_t limbBase = 1'000'000'000;
+
+  static Limbs times(const Limbs& number, std::uint64_t factor) {
+    Limbs product;
+    product.reserve(number.size() + 2);
+    std::uint64_t carry = 0;
+    for (std::uint64_t limb : number) {
+      const std::uint64_t value = limb * factor + carry;
+      product.push_back(value % limbBase);
+      carry = value / limbBase;
+    }
+    while (carry != 0) {
+      product.push_back(carry % limbBase);
+      carry /= limbBase;
+    }
+    return product;
+  }
+
+  static std::string decimalDigits(const Limbs& number) {
+    std::string digits(9 * number.size(), '0');
+    std::size_t end = digits.size();
+    for (std::uint64_t limb : number) {
+      for (std::size_t i = 0; i < 9; ++i, limb /= 10)
+        digits[--end] = static_cast<char>('0' + limb % 10);
+    }
+    digits.erase(0, digits.find_first_not_of('0'));
+    return digits;
+  }
+
+  // Adds one unit at `position` digits; returns 1 when that carried out of the first digit.
+  static int incrementAt(std::string& digits, std::size_t position) {
+    for (std::size_t i = position; i-- > 0;) {
+      if (digits[i] != '9') {
+        ++digits[i];
+        return 0;
+      }
+      digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    digits.pop_back();
+    return 1;
+  }
+
+  static int roundHalfEven(std::string& digits, std::size_t keep) {
+    if (digits.size() <= keep) return 0;
+    const std::string rest = digits.substr(keep);
+    digits.resize(keep);
+    const bool beyondHalf =
+        rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+    const bool exactlyHalf = rest[0] == '5' && !beyondHalf;
+    const bool lastIsOdd = (digits.back() - '0') % 2 == 1;
+    if (beyondHalf || (exactlyHalf && lastIsOdd)) return incrementAt(digits, keep);
+    return 0;
+  }
+
+  static int roundEighthDigitUp(std::string& digits) {
+    const bool up = digits[7] >= '5';
+    digits.resize(7);
+    return up ? incrementAt(digits, 7) : 0;
+  }
+
+  // Digit j (from 0) has the power of ten power-1-j. Plain notation when the whole part has at
+  // most seven digits and no digit lies below the seventh decimal place.
+  static std::string layout(const std::string& digits, int power) {
+    const int count = static_cast<int>(digits.size());
+    const int highest = power - 1;
+    const int lowest = power - count;
+    if (highest <= 6 && lowest >= -7) {
+      auto digitOfPower = [&](int p) {
+        const int j = power - 1 - p;
+        return j >= 0 && j < count ? digits[static_cast<std::size_t>(j)] : '0';
+      };
+      std::string text;
+      for (int p = highest; p >= 0; --p)
+        text += digitOfPower(p);
+      if (lowest < 0) text += '.';
+      for (int p = -1; p >= lowest; --p)
+        text += digitOfPower(p);
+      return text;
+    }
+    std::string text = digits.substr(0, 1);
+    if (count > 1) text += "." + digits.substr(1);
+    return text + "E" + (highest >= 0 ? "+" : "-") + std::to_string(std::abs(highest));
+  }
+
+  std::vector<Limbs> powersOfFive_;
+  std::vector<Limbs> powersOfTwo_;
+};
+
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+constexpr int randomFloatCount = 200'000;  // unoptimised or sanitised builds
+#else
+constexpr int randomFloatCount = 2'000'000;
+#endif
+
+TEST(FormatNumber, OracleKnowsTheDocumentedExamples) {
+  const ExactDecimal oracle;
+  EXPECT_EQ(oracle.text(2.0f / 3), " .6666667 ");
+  EXPECT_EQ(oracle.text(8388607.5f), " 8388608 ");
+  EXPECT_EQ(oracle.text(0.00000015f), " 1.5E-7 ");
+  EXPECT_EQ(oracle.text(-100), "-100 ");
+  EXPECT_EQ(oracle.text(0.0123f), " .0123 ");
+}
+
+TEST(FormatNumber, MatchesExactExpansionOnRandomBitPatterns) {
+  const ExactDecimal oracle;
+  std::mt19937 generator(20240611);
+  int mismatches = 0;
+  for (int i = 0; i < randomFloatCount && mismatches < 10; ++i) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(generator()));
+    if (!std::isfinite(value)) continue;
+    const std::string expected = oracle.text(value);
+    const std::string actual = formatNumber(value);
+    if (actual != expected) {
+      ++mismatches;
+      ADD_FAILURE() << describe(value) << ": \"" << actual << "\", expected \"" << expected << "\"";
+    }
+  }
+}
+
+// Random bit patterns seldom land next to a halfway point of seven digits; these do. Each draw is
+// the float nearest to an eight-digit decimal ending in 5, and its two neighbours on each side.
+TEST(FormatNumber, MatchesExactExpansionNextToSevenDigitHalves) {
+  const ExactDecimal oracle;
+  std::mt19937 generator(7);
+  std::uniform_int_distribution<int> sevenDigits(1'000'000, 9'999'999);
+  std::uniform_int_distribution<int> decimalExponent(-52, 29);
+  int mismatches = 0;
+  for (int i = 0; i < randomFloatCount / 20 && mismatches < 10; ++i) {
+    const double half =
+        (sevenDigits(generator) * 10.0 + 5) * std::pow(10.0, decimalExponent(generator));
+    const float nearest = static_cast<float>(half);
+    float value = std::nextafter(std::nextafter(nearest, 0.0f), 0.0f);
+    for (int step = 0; step < 5;
+         ++step, value = std::nextafter(value, std::numeric_limits<float>::max())) {
+      const std::string expected = oracle.text(value);
+      const std::string actual = formatNumber(value);
+      if (actual != expected) {
+        ++mismatches;
+        ADD_FAILURE() << describe(value) << ": \"" << actual << "\", expected \"" << expected
+                      << "\"";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace meruk
