@@ -4,7 +4,7 @@
 #include "console/console_input.h"
 #include "console/screen.h"
 #include "dialogue/dialogue.h"
-#include "support/scripted_keys.h"
+#include "scripted_keys.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "console/display.h"
 #include "console/screen.h"
-#include "support/screen_rows.h"
-#include "support/scripted_keys.h"
+#include "screen_rows.h"
+#include "scripted_keys.h"
 
 namespace meruk {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/screen_rows.h"
-#include "support/scripted_keys.h"
+#include "screen_rows.h"
+#include "scripted_keys.h"
 
 namespace meruk {
 namespace {
