@@ -1,0 +1,90 @@
+// meruk: converts dates of the Egyptian civil calendar into Julian and Gregorian dates, as a
+// dialogue on an 80 by 25 text screen.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "console/console_input.h"
+#include "console/screen.h"
+#include "console/terminal.h"
+#include "dialogue/dialogue.h"
+#include "dialogue/settings.h"
+
+namespace {
+
+constexpr std::string_view usage = "usage: meruk [--help | --version]\n";
+
+constexpr std::string_view help =
+    "meruk converts a date of the Egyptian civil calendar into the Julian date on which it\n"
+    "falls, and from 5 October 1582 on also into the Gregorian date. It asks for the civil\n"
+    "month (1-13), the day and a Julian year between 4300 B.C. and 2200 A.D., and prints a\n"
+    "report. It runs in a terminal of at least 80 by 25 and takes no arguments.\n"
+    "\n"
+    "Keys: Enter ends a line, Backspace or Left erases a character, Esc the whole line.\n"
+    "\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n"
+    "\n"
+    "See meruk(1) for more.\n";
+
+// An argument echoed in an error message, with anything that could drive the terminal replaced.
+std::string printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) shown += (c >= ' ' && c != '\x7f') ? c : '?';
+  return shown;
+}
+
+int answerArguments(int argc, char** argv) {
+  const std::string_view argument = argv[1];
+  if (argc == 2 && argument == "--help") {
+    std::fputs(std::string(usage).append("\n").append(help).c_str(), stdout);
+    return 0;
+  }
+  if (argc == 2 && argument == "--version") {
+    std::printf("meruk %.*s\n", static_cast<int>(meruk::programVersion.size()),
+                meruk::programVersion.data());
+    return 0;
+  }
+  std::fprintf(stderr, "meruk: unexpected argument '%s'\n%.*s", printable(argument).c_str(),
+               static_cast<int>(usage.size()), usage.data());
+  return 2;
+}
+
+int runOnTerminal() {
+  meruk::Terminal terminal;
+  meruk::ConsoleOutput screen;
+  meruk::ConsoleInput input(screen, terminal, &terminal);
+  const meruk::DialogueEnd end =
+      meruk::runDialogue({screen, input}, {meruk::contactAddress, meruk::contactName});
+  terminal.finish(screen);
+  const int signal = terminal.endingSignal();
+  if (signal == SIGTERM || signal == SIGINT || signal == SIGQUIT) meruk::raiseAgain(signal);
+  return end == meruk::DialogueEnd::farewell ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) return answerArguments(argc, argv);
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("meruk: standard input and output must be a terminal\n", stderr);
+    return 2;
+  }
+  // Before anything else, so that keys typed while the program starts arrive as typed.
+  meruk::switchInputToRaw();
+  try {
+    return runOnTerminal();
+  } catch (const meruk::TerminalUnavailable& error) {
+    meruk::restoreTerminalModes();
+    std::fprintf(stderr, "meruk: %s\n", error.what());
+    return 2;
+  } catch (const std::exception& error) {
+    meruk::restoreTerminalModes();
+    std::fprintf(stderr, "meruk: %s\n", error.what());
+    return 1;
+  }
+}
