@@ -2,10 +2,11 @@
 // tests: it draws a known screen, then writes a token for every key it reads ("K:13" for a code,
 // "LEFT", "NOCHAR", "CLOSED") until Ctrl-D or the end of the input, and ends like the program.
 //
-//   terminal_probe [--pause MILLISECONDS] [--pid-file PATH]
+//   terminal_probe [--pause MILLISECONDS] [--hold MILLISECONDS] [--pid-file PATH]
 //
 // --pause waits after the input has been made raw and before the terminal is set up, so that a
-// test can type ahead; "probe: input is raw" on the terminal says when.
+// test can type ahead; "probe: input is raw" on the terminal says when. --hold shows the screen
+// with the cursor hidden for that long before the first key is read.
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +26,7 @@ constexpr unsigned char endKey = 4;  // Ctrl-D
 
 struct Options {
   int pauseMilliseconds = 0;
+  int holdMilliseconds = 0;
   std::string pidFile;
 };
 
@@ -33,6 +35,7 @@ Options readOptions(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string_view name = argv[i];
     if (name == "--pause") options.pauseMilliseconds = std::stoi(argv[i + 1]);
+    if (name == "--hold") options.holdMilliseconds = std::stoi(argv[i + 1]);
     if (name == "--pid-file") options.pidFile = argv[i + 1];
   }
   return options;
@@ -79,6 +82,10 @@ int main(int argc, char** argv) {
   meruk::Terminal terminal;
   meruk::ConsoleOutput screen;
   drawKnownScreen(screen);
+  if (options.holdMilliseconds > 0) {
+    terminal.present(screen, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.holdMilliseconds));
+  }
   for (;;) {
     terminal.present(screen, true);
     meruk::Key key = terminal.nextKey();
