@@ -1,0 +1,118 @@
+# Helpers for the end-to-end tests, sourced by each test script.
+#
+# Every test runs its own tmux server (a private socket, no configuration file) with one session
+# "e2e" whose only pane is 80 by 25, no status line, TERM=tmux-256color and a UTF-8 locale. Waits
+# poll the pane with a time limit instead of sleeping. The server is killed when the script ends.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start "$(e2e_probe)"
+#   e2e_wait_for "Keys:"
+#   e2e_keys BSpace
+#   e2e_wait_for "K:8"
+
+set -euo pipefail
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+: "${MERUK_BUILD_DIR:?MERUK_BUILD_DIR must name the build folder}"
+
+E2E_SOCKET_BASE="meruk-e2e-$(basename "$0" .sh)-$$"
+E2E_SOCKET="$E2E_SOCKET_BASE-0"
+E2E_STARTS=0
+E2E_TMP=$(mktemp -d)
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+e2e_probe() { echo "$MERUK_BUILD_DIR/tests/e2e/terminal_probe"; }
+
+# e2e_start COMMAND: a fresh server whose pane runs the shell command line COMMAND. Each start
+# takes a new socket, so that a server still shutting down is never reached.
+e2e_start() {
+  e2e_tmux kill-server 2>/dev/null || true
+  E2E_STARTS=$((E2E_STARTS + 1))
+  E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_STARTS"
+  # The options apply to panes started after them: begin with a placeholder, then respawn.
+  e2e_tmux new-session -d -x 80 -y 25 -s e2e "sleep 600" \; set -g status off \; \
+    set -g default-terminal tmux-256color \; respawn-pane -k -t e2e "$1"
+}
+
+e2e_capture() { e2e_tmux capture-pane -p -t e2e 2>/dev/null; }
+
+e2e_keys() { e2e_tmux send-keys -t e2e "$@"; }
+
+# "x,y,visible" of the pane's cursor, counted from 0.
+e2e_cursor() { e2e_tmux display-message -p -t e2e '#{cursor_x},#{cursor_y},#{cursor_flag}'; }
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "---- pane ----" >&2
+  e2e_capture | cat -A >&2 || true
+  echo "---- cursor: $(e2e_cursor 2>/dev/null || echo none)" >&2
+  exit 1
+}
+
+# e2e_poll SECONDS COMMAND...: true as soon as COMMAND succeeds, false after SECONDS.
+e2e_poll() {
+  local seconds=$1
+  shift
+  local attempt
+  for ((attempt = 0; attempt < seconds * 20; attempt++)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  "$@"
+}
+
+e2e_pane_has() { e2e_capture | grep -qF -- "$1"; }
+
+# The pane as one line of words: rows joined, runs of blanks squeezed.
+e2e_words() { e2e_capture | tr -s ' \n' '  ' | sed 's/ $//'; }
+e2e_words_have() { [[ "$(e2e_words)" == *"$1"* ]]; }
+
+e2e_wait_for() {
+  e2e_poll "${2:-5}" e2e_pane_has "$1" || e2e_fail "\"$1\" did not appear"
+}
+
+e2e_wait_for_words() {
+  e2e_poll "${2:-5}" e2e_words_have "$1" || e2e_fail "\"$1\" did not appear as words"
+}
+
+e2e_cursor_is() { [[ "$(e2e_cursor)" == "$1" ]]; }
+
+e2e_expect_cursor() {
+  e2e_poll 5 e2e_cursor_is "$1" || e2e_fail "cursor $(e2e_cursor), expected $1"
+}
+
+# e2e_expect_screen < expected: the pane's first rows are exactly the given lines (trailing
+# blanks aside) and every row below them is empty.
+e2e_expect_screen() {
+  local expected actual
+  expected=$(cat)
+  actual=$(e2e_capture | sed 's/ *$//')
+  local rows
+  rows=$(printf '%s\n' "$expected" | wc -l)
+  local top rest
+  top=$(printf '%s\n' "$actual" | head -n "$rows")
+  rest=$(printf '%s\n' "$actual" | tail -n +"$((rows + 1))" | tr -d '\n')
+  [[ "$top" == "$expected" ]] || e2e_fail "screen differs; expected:"$'\n'"$expected"
+  [[ -z "$rest" ]] || e2e_fail "rows below the expected ones are not empty"
+}
+
+# A process that has ended but is not yet reaped (a zombie) counts as gone.
+e2e_alive() {
+  local state
+  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+  [[ -n "$state" && "$state" != Z && "$state" != X ]]
+}
+e2e_gone() { ! e2e_alive "$1"; }
+
+# e2e_read_pid FILE: waits for the probe to write its process id there.
+e2e_read_pid() {
+  e2e_poll 5 test -s "$1" || e2e_fail "no process id in $1"
+  cat "$1"
+}

@@ -1,0 +1,103 @@
+// A small program that drives the terminal backend the way the dialogue does, for the end-to-end
+// tests: it draws a known screen, then writes a token for every key it reads ("K:13" for a code,
+// "LEFT", "NOCHAR", "CLOSED") until Ctrl-D or the end of the input, and ends like the program.
+//
+//   terminal_probe [--pause MILLISECONDS] [--hold MILLISECONDS] [--pid-file PATH]
+//
+// --pause waits after the input has been made raw and before the terminal is set up, so that a
+// test can type ahead; "probe: input is raw" on the terminal says when. --hold shows the screen
+// with the cursor hidden for that long before the first key is read.
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "console/screen.h"
+#include "console/terminal.h"
+
+namespace {
+
+constexpr unsigned char endKey = 4;  // Ctrl-D
+
+struct Options {
+  int pauseMilliseconds = 0;
+  int holdMilliseconds = 0;
+  std::string pidFile;
+};
+
+Options readOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string_view name = argv[i];
+    if (name == "--pause") options.pauseMilliseconds = std::stoi(argv[i + 1]);
+    if (name == "--hold") options.holdMilliseconds = std::stoi(argv[i + 1]);
+    if (name == "--pid-file") options.pidFile = argv[i + 1];
+  }
+  return options;
+}
+
+std::string tokenOf(meruk::Key key) {
+  switch (key.kind) {
+    case meruk::Key::Kind::character:
+      return "K:" + std::to_string(key.code);
+    case meruk::Key::Kind::leftArrow:
+      return "LEFT";
+    case meruk::Key::Kind::noCharacter:
+      return "NOCHAR";
+    case meruk::Key::Kind::inputClosed:
+      return "CLOSED";
+  }
+  return "?";
+}
+
+void drawKnownScreen(meruk::ConsoleOutput& screen) {
+  screen.clearScreen();
+  screen.printText("MERUK terminal probe");
+  screen.endLine();
+  screen.printText("Pictures: ");
+  // Smiling face, e acute, a blank cell (code 0), the escape code, house, full block.
+  screen.putCharacters(std::string_view("\x01\x82\x00\x1b\x7f\xdb", 6));
+  screen.endLine();
+  screen.endLine();
+  screen.printText("Keys: ");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  meruk::switchInputToRaw();
+  Options options = readOptions(argc, argv);
+  if (!options.pidFile.empty()) std::ofstream(options.pidFile) << getpid() << '\n';
+  if (options.pauseMilliseconds > 0) {
+    std::fputs("probe: input is raw\r\n", stdout);
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.pauseMilliseconds));
+  }
+
+  meruk::Terminal terminal;
+  meruk::ConsoleOutput screen;
+  drawKnownScreen(screen);
+  if (options.holdMilliseconds > 0) {
+    terminal.present(screen, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.holdMilliseconds));
+  }
+  for (;;) {
+    terminal.present(screen, true);
+    meruk::Key key = terminal.nextKey();
+    if (key == meruk::Key::character(endKey)) break;
+    screen.printText(tokenOf(key) + " ");
+    if (key.kind == meruk::Key::Kind::inputClosed) break;
+  }
+  screen.printText("END");
+  screen.endLine();
+  terminal.finish(screen);
+
+  int signal = terminal.endingSignal();
+  if (signal == SIGTERM || signal == SIGINT || signal == SIGQUIT) meruk::raiseAgain(signal);
+  return terminal.inputClosed() ? 1 : 0;
+}

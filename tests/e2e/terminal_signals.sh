@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Signals from outside and a terminal that goes away: the probe ends at once (never spinning),
+# the terminal modes come back, the cursor is shown and the final screen stays.
+source "$(dirname "$0")/lib.sh"
+probe=$(e2e_probe)
+pid_file="$E2E_TMP/pid"
+
+# start_probe: the probe under a shell that records the modes before and after it and then
+# prints its exit status where the cursor was left; sets pid.
+start_probe() {
+  rm -f "$pid_file" "$E2E_TMP/before" "$E2E_TMP/after"
+  e2e_start "stty -g >$E2E_TMP/before; $probe --pid-file $pid_file; echo \"exit=\$?\"; \
+stty -g >$E2E_TMP/after; exec sleep 600"
+  e2e_wait_for "Keys:"
+  pid=$(e2e_read_pid "$pid_file")
+}
+
+expect_restored() {
+  e2e_poll 5 test -s "$E2E_TMP/after" || e2e_fail "the shell did not go on after the probe"
+  cmp -s "$E2E_TMP/before" "$E2E_TMP/after" || e2e_fail "terminal modes not restored"
+}
+
+# SIGTERM and SIGINT end the program as those signals do, after the terminal is given back;
+# a hang-up sent from outside ends it with status 1. What the shell prints then (its note on
+# the signal, then the status) starts on the row below the probe's last output.
+for case in "TERM:143:Terminated" "INT:130:" "HUP:1:"; do
+  IFS=: read -r signal status note <<<"$case"
+  start_probe
+  kill -"$signal" "$pid"
+  e2e_wait_for "exit=$status"
+  shell_lines="${note:+$note$'\n'}exit=$status"
+  e2e_expect_screen <<SCREEN
+MERUK terminal probe
+Pictures: ☺é ←⌂█
+
+Keys: CLOSED END
+$shell_lines
+SCREEN
+  shell_rows=$(printf '%s\n' "$shell_lines" | wc -l)
+  e2e_expect_cursor "0,$((4 + shell_rows)),1"
+  expect_restored
+done
+
+# Suspended and resumed from outside: the library gives the terminal back and takes it again
+# (the pane's process group is orphaned, so the stop itself is dropped by the system). The
+# screen must come back on the normal screen, and stay there after the end.
+# SIGCONT would discard a stop signal still pending, so it waits until SIGTSTP has been taken.
+tstp_pending() {
+  local mask
+  for mask in $(awk '/^(SigPnd|ShdPnd):/ {print $2}' "/proc/$pid/status"); do
+    ((0x$mask & 1 << (20 - 1))) && return 0
+  done
+  return 1
+}
+start_probe
+kill -TSTP "$pid"
+e2e_poll 5 eval '! tstp_pending' || e2e_fail "SIGTSTP was never taken"
+kill -CONT "$pid"
+e2e_keys x
+e2e_wait_for "K:120"
+e2e_keys C-d
+e2e_wait_for "exit=0"
+e2e_expect_screen <<'SCREEN'
+MERUK terminal probe
+Pictures: ☺é ←⌂█
+
+Keys: K:120 END
+exit=0
+SCREEN
+expect_restored
+
+# The pane killed: the hang-up ends the probe within a second. Once with the signal, once with
+# every terminating signal ignored, so that only the terminal itself can tell that it is gone.
+for wrapper in "exec" "trap '' HUP TERM INT QUIT; exec"; do
+  rm -f "$pid_file"
+  e2e_start "$wrapper $probe --pid-file $pid_file"
+  e2e_wait_for "Keys:"
+  pid=$(e2e_read_pid "$pid_file")
+  e2e_tmux kill-pane -t e2e
+  e2e_poll 1 e2e_gone "$pid" || {
+    ps -o pid,stat,time,cmd -p "$pid" >&2 || true
+    kill -KILL "$pid" 2>/dev/null || true
+    echo "FAIL: the probe ($wrapper) still runs a second after its pane was killed" >&2
+    exit 1
+  }
+done
