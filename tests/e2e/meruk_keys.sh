@@ -9,7 +9,12 @@ e2e_wait_for "Enter Egyptian Civil month number (1-13):"
 
 e2e_keys 1 4 BSpace 3 Enter                    # month 13
 e2e_wait_for "Enter Egyptian Civil day:"
-e2e_keys 9 9 Left Escape 5 Enter               # day 5
+e2e_keys 9 9 Left
+e2e_wait_for "Enter Egyptian Civil day: 9"
+# Esc alone: a key right behind it in the same burst would make it an Alt combination.
+e2e_keys Escape
+e2e_poll 5 eval '! e2e_pane_has "Enter Egyptian Civil day: 9"' || e2e_fail "Esc did not erase"
+e2e_keys 5 Enter                               # day 5
 e2e_wait_for "enter year here (otherwise put 0):"
 e2e_keys 0 Up Enter                            # 0 and a blank cell: still 0
 e2e_wait_for "if it is A.D."

@@ -196,7 +196,8 @@ TEST_F(DialogueTest, ThreeRefusalsAskTheRightPromptsAgain) {
                        {monthPrompt + "14", retry, monthPrompt + "13", dayPrompt + "6", retry,
                         dayPrompt + "5", yearHeading, bcPrompt + "0", adPrompt + "0", retry,
                         yearHeading, bcPrompt + "0", adPrompt + "1000", "", rule,
-                        "Egyptian Civil date The 5 Epagomenal Days, day 5 , Julian year  1000 A.D. "}}));
+                        "Egyptian Civil date The 5 Epagomenal Days, day 5 , Julian year  1000 A.D. ",
+                        "is Julian date December 15 , 1000 A.D.", rule, "", question}}));
 }
 
 struct RefusalCase {
