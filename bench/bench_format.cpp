@@ -28,8 +28,7 @@ std::vector<float> dialogueNumbers() {
   std::mt19937 generator(2);
   std::uniform_int_distribution<int> number(1, 4400);
   std::vector<float> values;
-  for (int i = 0; i < 4096; ++i)
-    values.push_back(static_cast<float>(number(generator)));
+  for (int i = 0; i < 4096; ++i) values.push_back(static_cast<float>(number(generator)));
   return values;
 }
 

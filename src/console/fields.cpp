@@ -18,8 +18,7 @@ bool atEnd(const InputLine& line) {
 }
 
 void skipBlanks(InputLine& line) {
-  while (!atEnd(line) && isBlank(line.characters[line.readPosition]))
-    ++line.readPosition;
+  while (!atEnd(line) && isBlank(line.characters[line.readPosition])) ++line.readPosition;
 }
 
 bool takeIf(InputLine& line, char wanted) {

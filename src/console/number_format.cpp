@@ -32,8 +32,7 @@ SevenDigits sevenDigitsOf(float magnitude) {
 
   SevenDigits result;
   result.digits[0] = text[0];
-  for (std::size_t i = 1; i < keptDigits; ++i)
-    result.digits[i] = text[i + 1];
+  for (std::size_t i = 1; i < keptDigits; ++i) result.digits[i] = text[i + 1];
 
   int exponent = 0;
   std::from_chars(text.data() + exponentSign + 1, written.ptr, exponent);
@@ -42,8 +41,7 @@ SevenDigits sevenDigitsOf(float magnitude) {
 
   if (text[eighthDigit] >= '5') {
     std::size_t i = keptDigits;
-    while (i > 0 && result.digits[i - 1] == '9')
-      result.digits[--i] = '0';
+    while (i > 0 && result.digits[i - 1] == '9') result.digits[--i] = '0';
     if (i > 0) {
       ++result.digits[i - 1];
     } else {
@@ -53,8 +51,7 @@ SevenDigits sevenDigitsOf(float magnitude) {
   }
 
   result.count = keptDigits;
-  while (result.digits[static_cast<std::size_t>(result.count - 1)] == '0')
-    --result.count;
+  while (result.digits[static_cast<std::size_t>(result.count - 1)] == '0') --result.count;
   return result;
 }
 
@@ -63,12 +60,10 @@ class NumberText {
  public:
   void put(char character) { text_[length_++] = character; }
   void put(char character, int times) {
-    for (int i = 0; i < times; ++i)
-      put(character);
+    for (int i = 0; i < times; ++i) put(character);
   }
   void putDigits(const SevenDigits& d, int from, int to) {
-    for (int i = from; i < to; ++i)
-      put(d.digits[static_cast<std::size_t>(i)]);
+    for (int i = from; i < to; ++i) put(d.digits[static_cast<std::size_t>(i)]);
   }
   void putExponent(int exponent) {
     length_ = static_cast<std::size_t>(

@@ -18,8 +18,7 @@ ConsoleOutput::ConsoleOutput() {
 }
 
 void ConsoleOutput::clearScreen() {
-  for (Row& row : cells_)
-    row.fill(blank);
+  for (Row& row : cells_) row.fill(blank);
   cursorRow_ = 1;
   cursorColumn_ = 1;
   wrapPending_ = false;

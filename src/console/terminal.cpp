@@ -83,8 +83,7 @@ void catchTerminatingSignals() {
 sigset_t terminatingSignalSet() {
   sigset_t set;
   sigemptyset(&set);
-  for (int signalNumber : terminatingSignals)
-    sigaddset(&set, signalNumber);
+  for (int signalNumber : terminatingSignals) sigaddset(&set, signalNumber);
   return set;
 }
 

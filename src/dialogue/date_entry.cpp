@@ -15,7 +15,9 @@ constexpr std::string_view yearHeading =
 constexpr std::string_view bcPrompt = "if it is B.C. (B.C.E.) enter year here (otherwise put 0): ";
 constexpr std::string_view adPrompt = "if it is A.D. (C.E.) enter year here (otherwise put 0): ";
 
-bool isWholeNumber(float value) { return value == std::trunc(value); }
+bool isWholeNumber(float value) {
+  return value == std::trunc(value);
+}
 
 void refuse(ConsoleOutput& output) {
   output.printText(retryMessage);
@@ -51,8 +53,10 @@ YearEntry readYearEntry(Console console) {
   for (;;) {
     console.output.printText(yearHeading);
     console.output.endLine();
-    const float bcYear = readAcceptedNumber(console, bcPrompt, [](float value) { return value < 4300; });
-    const float adYear = readAcceptedNumber(console, adPrompt, [](float value) { return value < 2200; });
+    const float bcYear =
+        readAcceptedNumber(console, bcPrompt, [](float value) { return value < 4300; });
+    const float adYear =
+        readAcceptedNumber(console, adPrompt, [](float value) { return value < 2200; });
     if ((bcYear == 0) != (adYear == 0)) {
       const std::string_view eraLabel = adYear > 0 ? "A.D." : "B.C.";
       return {bcYear, adYear, eraLabel, adYear + bcYear};

@@ -8,10 +8,9 @@ namespace meruk {
 namespace {
 
 constexpr std::array<std::string_view, 13> EgyptianMonthNames = {
-    "I Akhet (Thoth)",     "II Akhet (Phaophi)",    "III Akhet (Hathyr)",
-    "IV Akhet (Choaik)",   "I Peret (Tybi)",        "II Peret (Mecheir)",
-    "III Peret (Phamenoth)", "IV Peret (Pharmouthi)", "I Shemu (Pachons)",
-    "II Shemu (Payni)",    "III Shemu (Epeiph)",    "IV Shemu (Mesore)",
+    "I Akhet (Thoth)",       "II Akhet (Phaophi)", "III Akhet (Hathyr)",    "IV Akhet (Choaik)",
+    "I Peret (Tybi)",        "II Peret (Mecheir)", "III Peret (Phamenoth)", "IV Peret (Pharmouthi)",
+    "I Shemu (Pachons)",     "II Shemu (Payni)",   "III Shemu (Epeiph)",    "IV Shemu (Mesore)",
     "The 5 Epagomenal Days",
 };
 

@@ -25,8 +25,7 @@ inline float literalLeapCount(float limit) {
 
 inline float literalCycleDay(float limit) {
   float leapDays = literalLeapCount(limit);
-  while (leapDays > 365)
-    leapDays -= 365;
+  while (leapDays > 365) leapDays -= 365;
   return leapDays;
 }
 

@@ -196,16 +196,13 @@ inline bool isBlank(int code) {
 // readNumberField on `text` from `position`, in long double.
 inline ReferenceRead referenceReadNumberField(std::string_view text, std::size_t position) {
   using namespace detail;
-  while (isBlank(codeAt(text, position)))
-    ++position;
+  while (isBlank(codeAt(text, position))) ++position;
   const long double value =
       codeAt(text, position) == '&' ? readAmpersand(text, position) : readDecimal(text, position);
-  while (isBlank(codeAt(text, position)))
-    ++position;
+  while (isBlank(codeAt(text, position))) ++position;
   if (codeAt(text, position) == ',') {
     ++position;
-    while (isBlank(codeAt(text, position)))
-      ++position;
+    while (isBlank(codeAt(text, position))) ++position;
   }
   const auto single = static_cast<float>(value);
   if (std::isinf(single)) return {std::nullopt, position};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/display.h"
@@ -33,6 +34,8 @@ struct EditCase {
   const char* name;
   std::string typed;  // Enter is appended
   std::string line;
+
+  friend void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EditingKeys : public LineEditorTest, public ::testing::WithParamInterface<EditCase> {};

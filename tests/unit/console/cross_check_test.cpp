@@ -49,8 +49,7 @@ class BigInteger {
   int bitLength() const {
     const std::uint32_t top = limbs_.back();
     int length = static_cast<int>(limbs_.size() - 1) * 32;
-    for (std::uint32_t rest = top; rest != 0; rest >>= 1)
-      ++length;
+    for (std::uint32_t rest = top; rest != 0; rest >>= 1) ++length;
     return length;
   }
 
@@ -64,8 +63,7 @@ class BigInteger {
 
 BigInteger exactPowerOfTen(int exponent) {
   BigInteger power(1);
-  for (int i = 0; i < exponent; ++i)
-    power.multiplyBy(10);
+  for (int i = 0; i < exponent; ++i) power.multiplyBy(10);
   return power;
 }
 
@@ -81,8 +79,7 @@ Extended nearestExtended(const BigInteger& value) {
   const int roundBit = length - 65;
   if (roundBit >= 0 && value.bit(roundBit)) {
     bool sticky = false;
-    for (int i = roundBit - 1; i >= 0 && !sticky; --i)
-      sticky = value.bit(i);
+    for (int i = roundBit - 1; i >= 0 && !sticky; --i) sticky = value.bit(i);
     if (sticky || (significand & 1) != 0) {
       if (++significand == 0) {
         significand = std::uint64_t{1} << 63;
@@ -182,8 +179,7 @@ TEST(PowerOfTen, AgreesWithLongDoubleForEveryExponent) {
 #if MERUK_X87_LONG_DOUBLE
 std::string randomDigits(std::mt19937_64& random, int count) {
   std::string digits;
-  for (int i = 0; i < count; ++i)
-    digits += static_cast<char>('0' + random() % 10);
+  for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
   return digits;
 }
 
@@ -215,8 +211,7 @@ std::string randomAmpersandText(std::mt19937_64& random) {
   static constexpr const char* bases[] = {"&", "&H", "&h", "&O", "&Q", "&B", "&b", "&x"};
   static constexpr char digits[] = "0123456789ABCDEFGHZabcdefz";
   std::string text = bases[random() % 8];
-  for (auto count = random() % 8; count > 0; --count)
-    text += digits[random() % 26];
+  for (auto count = random() % 8; count > 0; --count) text += digits[random() % 26];
   return text;
 }
 

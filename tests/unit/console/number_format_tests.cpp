@@ -82,11 +82,9 @@ class ExactDecimal {
  public:
   ExactDecimal() {
     powersOfFive_.push_back({1});
-    for (int k = 1; k <= 149; ++k)
-      powersOfFive_.push_back(times(powersOfFive_.back(), 5));
+    for (int k = 1; k <= 149; ++k) powersOfFive_.push_back(times(powersOfFive_.back(), 5));
     powersOfTwo_.push_back({1});
-    for (int k = 1; k <= 104; ++k)
-      powersOfTwo_.push_back(times(powersOfTwo_.back(), 2));
+    for (int k = 1; k <= 104; ++k) powersOfTwo_.push_back(times(powersOfTwo_.back(), 2));
   }
 
   std::string text(float value) const {
@@ -108,8 +106,7 @@ class ExactDecimal {
     power += roundHalfEven(digits, 18);
     digits.resize(18, '0');
     power += roundEighthDigitUp(digits);
-    while (digits.back() == '0')
-      digits.pop_back();
+    while (digits.back() == '0') digits.pop_back();
     return ((bits >> 31) != 0 ? "-" : " ") + layout(digits, power) + " ";
   }
 
@@ -188,11 +185,9 @@ class ExactDecimal {
         return j >= 0 && j < count ? digits[static_cast<std::size_t>(j)] : '0';
       };
       std::string text;
-      for (int p = highest; p >= 0; --p)
-        text += digitOfPower(p);
+      for (int p = highest; p >= 0; --p) text += digitOfPower(p);
       if (lowest < 0) text += '.';
-      for (int p = -1; p >= lowest; --p)
-        text += digitOfPower(p);
+      for (int p = -1; p >= lowest; --p) text += digitOfPower(p);
       return text;
     }
     std::string text = digits.substr(0, 1);

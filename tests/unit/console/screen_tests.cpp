@@ -34,20 +34,17 @@ void labelWindowRows(ConsoleOutput& screen) {
 
 TEST(Screen, StartsBlankWithTheCursorHome) {
   const ConsoleOutput screen;
-  for (int row = 1; row <= screenRows; ++row)
-    EXPECT_EQ(screen.rowText(row), blankRow) << row;
+  for (int row = 1; row <= screenRows; ++row) EXPECT_EQ(screen.rowText(row), blankRow) << row;
   expectCursor(screen, 1, 1);
 }
 
 TEST(Screen, ClearScreenBlanksEverythingAndDropsAPendingWrap) {
   ConsoleOutput screen;
-  for (int row = 1; row < windowRows; ++row)
-    screen.endLine();
+  for (int row = 1; row < windowRows; ++row) screen.endLine();
   screen.putCharacters(std::string(screenColumns, 'x'));
   ASSERT_TRUE(screen.wrapPending());
   screen.clearScreen();
-  for (int row = 1; row <= screenRows; ++row)
-    EXPECT_EQ(screen.rowText(row), blankRow) << row;
+  for (int row = 1; row <= screenRows; ++row) EXPECT_EQ(screen.rowText(row), blankRow) << row;
   expectCursor(screen, 1, 1);
 }
 
@@ -121,8 +118,7 @@ TEST(Screen, EmptyItemsChangeNothing) {
   screen.putCharacters("");
   expectCursor(screen, 1, 1);
 
-  for (int row = 1; row < windowRows; ++row)
-    screen.endLine();
+  for (int row = 1; row < windowRows; ++row) screen.endLine();
   screen.putCharacters(std::string(screenColumns, 'x'));
   screen.printText("");
   screen.putCharacters("");
@@ -249,8 +245,7 @@ TEST(Screen, ClosingRuleAfterAnUnendedLineLooksLikeAfterALineEnd) {
 
   EXPECT_EQ(shown(unended, 1), "is Julian date  12 , 1600 A.D.");
   EXPECT_EQ(shown(unended, 2), rule);
-  for (int row = 1; row <= screenRows; ++row)
-    EXPECT_EQ(unended.rowText(row), ended.rowText(row));
+  for (int row = 1; row <= screenRows; ++row) EXPECT_EQ(unended.rowText(row), ended.rowText(row));
   expectCursor(unended, 3, 1);
   expectCursor(ended, 3, 1);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,27 +98,22 @@ TEST_F(DialogueTest, FirstPassShowsTitleScreenWithMonthPromptOnRow24) {
 TEST_F(DialogueTest, FullPassWithBothDatesScrollsTheWindow) {
   keys.line("1").line("1").line("0").line("1600");
   EXPECT_EQ(run(), DialogueEnd::inputClosed);
-  expectWindow(concat({titleScreen, entryLines("1", "1", "0", "1600"),
-                       {"",
-                        rule,
-                        "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
-                        "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)",
-                        rule,
-                        "",
-                        question}}));
+  expectWindow(
+      concat({titleScreen,
+              entryLines("1", "1", "0", "1600"),
+              {"", rule, "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
+               "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)", rule, "",
+               question}}));
 }
 
 TEST_F(DialogueTest, JulianOnlyReportPutsClosingRuleOnTheNextRow) {
   keys.line("1").line("1").line("2000").line("0");
   run();
-  expectWindow(concat({titleScreen, entryLines("1", "1", "2000", "0"),
-                       {"",
-                        rule,
-                        "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  2000 B.C. ",
-                        "is Julian date January 5 , 2000 B.C.",
-                        rule,
-                        "",
-                        question}}));
+  expectWindow(
+      concat({titleScreen,
+              entryLines("1", "1", "2000", "0"),
+              {"", rule, "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  2000 B.C. ",
+               "is Julian date January 5 , 2000 B.C.", rule, "", question}}));
 }
 
 struct ReportCase {
@@ -127,6 +123,10 @@ struct ReportCase {
   const char* ad;
   const char* egyptianLine;
   const char* julianLine;
+
+  friend void PrintTo(const ReportCase& c, std::ostream* out) {
+    *out << c.month << ", " << c.day << ", B.C. " << c.bc << ", A.D. " << c.ad;
+  }
 };
 
 class ReportTest : public DialogueTest, public ::testing::WithParamInterface<ReportCase> {};
@@ -135,7 +135,8 @@ TEST_P(ReportTest, PrintsTheFramedReport) {
   const ReportCase& c = GetParam();
   keys.line(c.month).line(c.day).line(c.bc).line(c.ad);
   run();
-  expectWindow(concat({titleScreen, entryLines(c.month, c.day, c.bc, c.ad),
+  expectWindow(concat({titleScreen,
+                       entryLines(c.month, c.day, c.bc, c.ad),
                        {"", rule, c.egyptianLine, c.julianLine, rule, "", question}}));
 }
 
@@ -182,8 +183,8 @@ TEST_P(WarningTest, ReplacesTheReportForGregorianJanuaryFirst) {
   const auto& [day, year] = GetParam();
   keys.line("6").line(day).line("0").line(year);
   run();
-  expectWindow(concat({titleScreen, entryLines("6", day, "0", year), januaryFirstWarning,
-                       {"", question}}));
+  expectWindow(
+      concat({titleScreen, entryLines("6", day, "0", year), januaryFirstWarning, {"", question}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(JulianJanuaryFirst, WarningTest,
@@ -192,18 +193,36 @@ INSTANTIATE_TEST_SUITE_P(JulianJanuaryFirst, WarningTest,
 TEST_F(DialogueTest, ThreeRefusalsAskTheRightPromptsAgain) {
   keys.line("14").line("13").line("6").line("5").line("0").line("0").line("0").line("1000");
   run();
-  expectWindow(concat({titleScreen,
-                       {monthPrompt + "14", retry, monthPrompt + "13", dayPrompt + "6", retry,
-                        dayPrompt + "5", yearHeading, bcPrompt + "0", adPrompt + "0", retry,
-                        yearHeading, bcPrompt + "0", adPrompt + "1000", "", rule,
-                        "Egyptian Civil date The 5 Epagomenal Days, day 5 , Julian year  1000 A.D. ",
-                        "is Julian date December 15 , 1000 A.D.", rule, "", question}}));
+  expectWindow(
+      concat({titleScreen,
+              {monthPrompt + "14",
+               retry,
+               monthPrompt + "13",
+               dayPrompt + "6",
+               retry,
+               dayPrompt + "5",
+               yearHeading,
+               bcPrompt + "0",
+               adPrompt + "0",
+               retry,
+               yearHeading,
+               bcPrompt + "0",
+               adPrompt + "1000",
+               "",
+               rule,
+               "Egyptian Civil date The 5 Epagomenal Days, day 5 , Julian year  1000 A.D. ",
+               "is Julian date December 15 , 1000 A.D.",
+               rule,
+               "",
+               question}}));
 }
 
 struct RefusalCase {
   const char* what;
   std::vector<std::string> typed;  // answers in prompt order, the refused one among them
   Lines expected;                  // the rows from the month prompt on
+
+  friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class RefusalTest : public DialogueTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -220,24 +239,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A month or day with a fraction names no civil date.
         RefusalCase{"fractional month", {"2.5"}, {monthPrompt + "2.5", retry, monthPrompt}},
-        RefusalCase{"fractional day", {"2", ".5"}, {monthPrompt + "2", dayPrompt + ".5", retry,
-                                                    dayPrompt}},
-        RefusalCase{"epagomenal day 5.5", {"13", "5.5"},
+        RefusalCase{
+            "fractional day", {"2", ".5"}, {monthPrompt + "2", dayPrompt + ".5", retry, dayPrompt}},
+        RefusalCase{"epagomenal day 5.5",
+                    {"13", "5.5"},
                     {monthPrompt + "13", dayPrompt + "5.5", retry, dayPrompt}},
         RefusalCase{"text reads as 0", {"abc"}, {monthPrompt + "abc", retry, monthPrompt}},
         // Beyond the float range: refused, and the dialogue goes on.
-        RefusalCase{"month beyond float range", {"1E39", "1"},
+        RefusalCase{"month beyond float range",
+                    {"1E39", "1"},
                     {monthPrompt + "1E39", retry, monthPrompt + "1", dayPrompt}},
-        RefusalCase{"year beyond float range", {"1", "1", "0", "-1E40"},
+        RefusalCase{"year beyond float range",
+                    {"1", "1", "0", "-1E40"},
                     {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "0",
                      adPrompt + "-1E40", retry, adPrompt}},
-        RefusalCase{"4299.9999 is stored as 4300", {"1", "1", "4299.9999"},
-                    {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "4299.9999",
-                     retry, bcPrompt}},
-        RefusalCase{"both years given", {"1", "1", "5", "5"},
+        RefusalCase{"4299.9999 is stored as 4300",
+                    {"1", "1", "4299.9999"},
+                    {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "4299.9999", retry,
+                     bcPrompt}},
+        RefusalCase{"both years given",
+                    {"1", "1", "5", "5"},
                     {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "5",
                      adPrompt + "5", retry, yearHeading, bcPrompt}},
-        RefusalCase{"A.D. 2200", {"1", "1", "0", "2200"},
+        RefusalCase{"A.D. 2200",
+                    {"1", "1", "0", "2200"},
                     {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "0",
                      adPrompt + "2200", retry, adPrompt}}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) {
@@ -246,11 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-const Lines firstPass = concat({titleScreen, entryLines("1", "1", "0", "1600"),
-                                {"", rule,
-                                 "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
-                                 "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)",
-                                 rule, ""}});
+const Lines firstPass =
+    concat({titleScreen,
+            entryLines("1", "1", "0", "1600"),
+            {"", rule, "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
+             "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)", rule, ""}});
 
 class AnswerTest : public DialogueTest, public ::testing::WithParamInterface<std::string> {
  protected:
