@@ -17,6 +17,7 @@ exec sleep 600"
 
 start_meruk ""
 e2e_keys 1 2
+e2e_wait_for "Enter Egyptian Civil month number (1-13): 12"
 kill -TERM "$pid"
 e2e_wait_for "exit=143"
 e2e_expect_cursor "0,24,1"
