@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Signals from outside and a terminal that goes away: the probe ends at once (never spinning),
-# the terminal modes come back, the cursor is shown and the final screen stays.
+# Every way of ending: signals from outside, a terminal that goes away, exceptions, no terminal
+# at all. The probe ends at once (never spinning), the terminal modes come back, the cursor is
+# shown and the final screen stays.
 source "$(dirname "$0")/lib.sh"
 probe=$(e2e_probe)
 pid_file="$E2E_TMP/pid"
 
-# start_probe: the probe under a shell that records the modes before and after it and then
-# prints its exit status where the cursor was left; sets pid.
-start_probe() {
+# start_probe_only [PREFIX [SUFFIX]]: the probe under a shell that records the modes before and after it and
+# then prints its exit status where the cursor was left.
+start_probe_only() {
   rm -f "$pid_file" "$E2E_TMP/before" "$E2E_TMP/after"
-  e2e_start "stty -g >$E2E_TMP/before; $probe --pid-file $pid_file; echo \"exit=\$?\"; \
-stty -g >$E2E_TMP/after; exec sleep 600"
+  e2e_start "ulimit -c 0; stty -g >$E2E_TMP/before; ${1:-} $probe --pid-file $pid_file ${2:-}; \
+echo \"exit=\$?\"; stty -g >$E2E_TMP/after; exec sleep 600"
+}
+
+# start_probe: as above, once the probe has drawn its screen; sets pid.
+start_probe() {
+  start_probe_only
   e2e_wait_for "Keys:"
   pid=$(e2e_read_pid "$pid_file")
 }
@@ -67,6 +73,40 @@ Pictures: ☺é ←⌂█
 Keys: K:120 END
 exit=0
 SCREEN
+expect_restored
+
+# An exception caught in main after the terminal's scope: its destructor leaves the screen as
+# last shown, the cursor where the output stood. One that nothing catches: the terminal is
+# given back before the program aborts.
+start_probe
+e2e_keys a
+e2e_wait_for "K:97"
+e2e_keys T
+e2e_wait_for "exit=2"
+e2e_expect_screen <<'SCREEN'
+MERUK terminal probe
+Pictures: ☺é ←⌂█
+
+Keys: K:97 probe: T thrown
+exit=2
+SCREEN
+expect_restored
+start_probe
+e2e_keys U
+e2e_wait_for "exit=134"
+e2e_poll 5 e2e_pane_has "MERUK terminal probe" || e2e_fail "the screen went with the abort"
+exit_row=$(e2e_capture | grep -n 'exit=134' | cut -d: -f1)
+e2e_expect_cursor "0,$exit_row,1"
+expect_restored
+
+# No terminal on the input: closed at once. A terminal that cannot be driven: refused.
+start_probe_only "" "</dev/null"
+e2e_wait_for "exit=1"
+[[ "$(e2e_words)" == *"Keys: CLOSED END exit=1"* ]] || e2e_fail "input from /dev/null not closed"
+expect_restored
+start_probe_only "TERM=dumb"
+e2e_wait_for "exit=2"
+e2e_wait_for "cannot drive this terminal"
 expect_restored
 
 # The pane killed: the hang-up ends the probe within a second. Once with the signal, once with
