@@ -257,8 +257,7 @@ Terminal::Terminal() {
     }
     releaseTerminatingSignals();
     throw TerminalUnavailable(
-        "cannot drive this terminal: TERM is unset, unknown, or names a "
-        "terminal without cursor addressing");
+        "cannot drive this terminal: TERM is unset, unknown, or without cursor addressing");
   }
   activeScreen = screen_;
   raw();
@@ -319,6 +318,12 @@ void Terminal::redraw() {
   terminalCursorVisible_ = showCursor;
 }
 
+// The library has taken the new size; what the terminal shows after a resize is not known.
+void Terminal::redrawAfterResize() {
+  clearok(curscr, TRUE);
+  redraw();
+}
+
 void Terminal::drawModel() {
   int visibleRows = std::min(screenRows, LINES);
   int visibleColumns = std::min(screenColumns, COLS);
@@ -357,8 +362,7 @@ Key Terminal::nextKey() {
     int result = wget_wch(stdscr, &typed);
     if (result == OK) return typedKey(typed);
     if (result == KEY_CODE_YES && typed == KEY_RESIZE) {
-      clearok(curscr, TRUE);
-      redraw();
+      redrawAfterResize();
       continue;
     }
     if (result == KEY_CODE_YES) return decodeCursesKey(static_cast<int>(typed));
@@ -385,7 +389,7 @@ Key Terminal::escapeOrSequence() {
   int result = wget_wch(stdscr, &next);
   if (result == ERR) return Key::character(escapeCode);
   if (result == KEY_CODE_YES && next == KEY_RESIZE) {
-    redraw();
+    redrawAfterResize();
     return Key::character(escapeCode);
   }
   if (result == OK && (next == '[' || next == 'O')) skipRestOfSequence(next);

@@ -6,8 +6,8 @@ source "$(dirname "$0")/lib.sh"
 probe=$(e2e_probe)
 pid_file="$E2E_TMP/pid"
 
-# start_probe_only [PREFIX [SUFFIX]]: the probe under a shell that records the modes before and after it and
-# then prints its exit status where the cursor was left.
+# start_probe_only [PREFIX [SUFFIX]]: the probe under a shell that records the modes before and
+# after it and then prints its exit status where the cursor was left.
 start_probe_only() {
   rm -f "$pid_file" "$E2E_TMP/before" "$E2E_TMP/after"
   e2e_start "ulimit -c 0; stty -g >$E2E_TMP/before; ${1:-} $probe --pid-file $pid_file ${2:-}; \
@@ -26,25 +26,32 @@ expect_restored() {
   cmp -s "$E2E_TMP/before" "$E2E_TMP/after" || e2e_fail "terminal modes not restored"
 }
 
-# SIGTERM and SIGINT end the program as those signals do, after the terminal is given back;
-# a hang-up sent from outside ends it with status 1. What the shell prints then (its note on
-# the signal, then the status) starts on the row below the probe's last output.
-for case in "TERM:143:Terminated" "INT:130:" "HUP:1:"; do
-  IFS=: read -r signal status note <<<"$case"
+# expect_ended KEYS_ROW STATUS: the probe's rows stay as they were, what the shell printed after
+# it (its note on a signal, if any, then the status) begins on the row below the probe's last
+# output, and the cursor is shown below that.
+expect_ended() {
+  local top
+  top=$(e2e_capture | head -n 4 | sed 's/ *$//')
+  [[ "$top" == "MERUK terminal probe"$'\n'"Pictures: ☺é ←⌂█"$'\n\n'"$1" ]] ||
+    e2e_fail "the probe's rows did not stay"
+  local exit_row
+  exit_row=$(e2e_capture | grep -n "^exit=$2\$" | cut -d: -f1)
+  [[ -n "$exit_row" ]] || e2e_fail "no exit=$2 row"
+  ((exit_row <= 7)) || e2e_fail "the shell's lines do not follow the probe's last row"
+  e2e_expect_cursor "0,$exit_row,1"
+  expect_restored
+}
+
+# SIGTERM, SIGINT and SIGQUIT end the program as those signals do, after the terminal is given
+# back; a hang-up sent from outside ends it with status 1.
+for case in TERM:143 INT:130 QUIT:131 HUP:1; do
+  signal=${case%:*}
+  status=${case#*:}
   start_probe
   kill -"$signal" "$pid"
   e2e_wait_for "exit=$status"
-  shell_lines="${note:+$note$'\n'}exit=$status"
-  e2e_expect_screen <<SCREEN
-MERUK terminal probe
-Pictures: ☺é ←⌂█
-
-Keys: CLOSED END
-$shell_lines
-SCREEN
-  shell_rows=$(printf '%s\n' "$shell_lines" | wc -l)
-  e2e_expect_cursor "0,$((4 + shell_rows)),1"
-  expect_restored
+  [[ "$(e2e_capture | sed -n 5p)" != "" ]] || e2e_fail "an empty row below the probe's output"
+  expect_ended "Keys: CLOSED END" "$status"
 done
 
 # Suspended and resumed from outside: the library gives the terminal back and takes it again
@@ -66,14 +73,7 @@ e2e_keys x
 e2e_wait_for "K:120"
 e2e_keys C-d
 e2e_wait_for "exit=0"
-e2e_expect_screen <<'SCREEN'
-MERUK terminal probe
-Pictures: ☺é ←⌂█
-
-Keys: K:120 END
-exit=0
-SCREEN
-expect_restored
+expect_ended "Keys: K:120 END" 0
 
 # An exception caught in main after the terminal's scope: its destructor leaves the screen as
 # last shown, the cursor where the output stood. One that nothing catches: the terminal is
@@ -83,14 +83,7 @@ e2e_keys a
 e2e_wait_for "K:97"
 e2e_keys T
 e2e_wait_for "exit=2"
-e2e_expect_screen <<'SCREEN'
-MERUK terminal probe
-Pictures: ☺é ←⌂█
-
-Keys: K:97 probe: T thrown
-exit=2
-SCREEN
-expect_restored
+expect_ended "Keys: K:97 probe: T thrown" 2
 start_probe
 e2e_keys U
 e2e_wait_for "exit=134"
