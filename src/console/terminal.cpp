@@ -30,33 +30,6 @@ constexpr int escapeDelayMilliseconds = 25;
 constexpr std::string_view tooSmallNotice =
     "Please make this window at least 80 columns wide and 25 rows high.";
 
-// ---- Saved terminal modes -------------------------------------------------------------------
-
-termios savedModes{};
-bool modesSaved = false;
-::screen* activeScreen = nullptr;
-std::terminate_handler previousTerminateHandler = nullptr;
-
-// For exit() and uncaught exceptions: whatever state the program is in, give the terminal back.
-void restoreEverything() {
-  if (activeScreen != nullptr && isendwin() == FALSE) endwin();
-  restoreTerminalModes();
-}
-
-void restoreThenTerminate() {
-  restoreEverything();
-  if (previousTerminateHandler != nullptr) previousTerminateHandler();
-  std::abort();
-}
-
-void restoreAtEveryEnd() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  std::atexit(restoreEverything);
-  previousTerminateHandler = std::set_terminate(restoreThenTerminate);
-}
-
 // ---- Signals --------------------------------------------------------------------------------
 
 constexpr std::array terminatingSignals = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
@@ -66,17 +39,24 @@ extern "C" void noteSignal(int signalNumber) {
   if (caughtSignal == 0) caughtSignal = signalNumber;
 }
 
+std::array<struct sigaction, terminatingSignals.size()> previousActions{};
+
 // Installed before the terminal library starts, which then leaves these signals alone.
 void catchTerminatingSignals() {
-  for (int signalNumber : terminatingSignals) {
-    struct sigaction current {};
-    sigaction(signalNumber, nullptr, &current);
-    if (current.sa_handler == SIG_IGN) continue;  // started under nohup or in the background
+  for (std::size_t i = 0; i < terminatingSignals.size(); ++i) {
+    sigaction(terminatingSignals[i], nullptr, &previousActions[i]);
+    if (previousActions[i].sa_handler == SIG_IGN) continue;  // under nohup, or in the background
     struct sigaction action {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a wait for a key ends when the signal comes
-    sigaction(signalNumber, &action, nullptr);
+    sigaction(terminatingSignals[i], &action, nullptr);
+  }
+}
+
+void releaseTerminatingSignals() {
+  for (std::size_t i = 0; i < terminatingSignals.size(); ++i) {
+    sigaction(terminatingSignals[i], &previousActions[i], nullptr);
   }
 }
 
@@ -163,6 +143,46 @@ void moveCursorAfterEnd(int row, int column) {
   }
 }
 
+// ---- Giving the terminal back -------------------------------------------------------------
+
+termios savedModes{};
+bool modesSaved = false;
+std::terminate_handler previousTerminateHandler = nullptr;
+
+// The library's screen while it runs, and where its cursor is to stay after the end.
+::screen* activeScreen = nullptr;
+std::pair<int, int> finalCursor{0, 0};
+
+// Ends the library's screen: the screen stays as drawn, the cursor is shown where the output
+// ended, the modes are those from before the program.
+void endScreen() {
+  if (activeScreen == nullptr) return;
+  endwin();
+  moveCursorAfterEnd(finalCursor.first, finalCursor.second);
+  delscreen(activeScreen);
+  activeScreen = nullptr;
+}
+
+// For exit() and uncaught exceptions: whatever state the program is in, give the terminal back.
+void restoreEverything() {
+  endScreen();
+  restoreTerminalModes();
+}
+
+void restoreThenTerminate() {
+  restoreEverything();
+  if (previousTerminateHandler != nullptr) previousTerminateHandler();
+  std::abort();
+}
+
+void restoreAtEveryEnd() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  std::atexit(restoreEverything);
+  previousTerminateHandler = std::set_terminate(restoreThenTerminate);
+}
+
 // ---- Input ----------------------------------------------------------------------------------
 
 // Before keypad mode is on (keys typed while the program starts) the cursor keys come in their
@@ -229,8 +249,14 @@ Terminal::Terminal() {
   catchTerminatingSignals();
   restoreAtEveryEnd();
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) {
-    throw TerminalUnavailable("cannot drive this terminal (TERM is unset or unknown)");
+  if (screen_ == nullptr || !isString(tigetstr("cup"))) {
+    if (screen_ != nullptr) {
+      endwin();
+      delscreen(screen_);
+    }
+    releaseTerminatingSignals();
+    throw TerminalUnavailable(
+        "cannot drive this terminal: TERM is unset, unknown, or without cursor addressing");
   }
   activeScreen = screen_;
   raw();
@@ -283,11 +309,18 @@ void Terminal::redraw() {
   } else {
     drawModel();  // the final screen, even in a small window, shows what fits
   }
+  finalCursor = terminalCursor();
   bool showCursor = cursorShown_ && !(tooSmall && !finalScreen_);
   if (!showCursor && terminalCursorVisible_) curs_set(0);
   wrefresh(stdscr);
   if (showCursor && !terminalCursorVisible_) curs_set(1);
   terminalCursorVisible_ = showCursor;
+}
+
+// The library has taken the new size; what the terminal shows after a resize is not known.
+void Terminal::redrawAfterResize() {
+  clearok(curscr, TRUE);
+  redraw();
 }
 
 void Terminal::drawModel() {
@@ -328,8 +361,7 @@ Key Terminal::nextKey() {
     int result = wget_wch(stdscr, &typed);
     if (result == OK) return typedKey(typed);
     if (result == KEY_CODE_YES && typed == KEY_RESIZE) {
-      clearok(curscr, TRUE);
-      redraw();
+      redrawAfterResize();
       continue;
     }
     if (result == KEY_CODE_YES) return decodeCursesKey(static_cast<int>(typed));
@@ -356,7 +388,7 @@ Key Terminal::escapeOrSequence() {
   int result = wget_wch(stdscr, &next);
   if (result == ERR) return Key::character(escapeCode);
   if (result == KEY_CODE_YES && next == KEY_RESIZE) {
-    redraw();
+    redrawAfterResize();
     return Key::character(escapeCode);
   }
   if (result == OK && (next == '[' || next == 'O')) skipRestOfSequence(next);
@@ -385,12 +417,8 @@ void Terminal::skipRestOfSequence(unsigned introducer) {
 
 void Terminal::shutDown() {
   finished_ = true;
-  endwin();
-  auto [row, column] = terminalCursor();
-  moveCursorAfterEnd(row, column);
-  delscreen(screen_);
+  endScreen();
   screen_ = nullptr;
-  activeScreen = nullptr;
   restoreTerminalModes();
 }
 

@@ -38,7 +38,8 @@ bool switchInputToRaw();
 // Puts back the modes that switchInputToRaw() saved; does nothing when none were saved.
 void restoreTerminalModes();
 
-// Raised by the Terminal constructor when the terminal cannot be driven (no TERM, unknown type).
+// Raised by the Terminal constructor when the terminal cannot be driven: TERM unset or unknown,
+// or a terminal without cursor addressing.
 struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -82,6 +83,7 @@ class Terminal final : public Display, public KeySource {
 
  private:
   void redraw();
+  void redrawAfterResize();
   void drawModel();
   void drawNotice();
   void placeCursor();

@@ -7,12 +7,16 @@
 // --pause waits after the input has been made raw and before the terminal is set up, so that a
 // test can type ahead; "probe: input is raw" on the terminal says when. --hold shows the screen
 // with the cursor hidden for that long before the first key is read.
+//
+// Typing T throws an exception that main catches after the terminal is out of scope; typing U
+// throws one that nothing catches.
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,6 +27,8 @@
 namespace {
 
 constexpr unsigned char endKey = 4;  // Ctrl-D
+
+struct Uncaught {};
 
 struct Options {
   int pauseMilliseconds = 0;
@@ -69,16 +75,7 @@ void drawKnownScreen(meruk::ConsoleOutput& screen) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  meruk::switchInputToRaw();
-  Options options = readOptions(argc, argv);
-  if (!options.pidFile.empty()) std::ofstream(options.pidFile) << getpid() << '\n';
-  if (options.pauseMilliseconds > 0) {
-    std::fputs("probe: input is raw\r\n", stdout);
-    std::fflush(stdout);
-    std::this_thread::sleep_for(std::chrono::milliseconds(options.pauseMilliseconds));
-  }
-
+int runProbe(const Options& options) {
   meruk::Terminal terminal;
   meruk::ConsoleOutput screen;
   drawKnownScreen(screen);
@@ -90,6 +87,8 @@ int main(int argc, char** argv) {
     terminal.present(screen, true);
     meruk::Key key = terminal.nextKey();
     if (key == meruk::Key::character(endKey)) break;
+    if (key == meruk::Key::character('T')) throw std::runtime_error("probe: T thrown");
+    if (key == meruk::Key::character('U')) throw Uncaught{};
     screen.printText(tokenOf(key) + " ");
     if (key.kind == meruk::Key::Kind::inputClosed) break;
   }
@@ -100,4 +99,21 @@ int main(int argc, char** argv) {
   int signal = terminal.endingSignal();
   if (signal == SIGTERM || signal == SIGINT || signal == SIGQUIT) meruk::raiseAgain(signal);
   return terminal.inputClosed() ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+  meruk::switchInputToRaw();
+  Options options = readOptions(argc, argv);
+  if (!options.pidFile.empty()) std::ofstream(options.pidFile) << getpid() << '\n';
+  if (options.pauseMilliseconds > 0) {
+    std::fputs("probe: input is raw\r\n", stdout);
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.pauseMilliseconds));
+  }
+  try {
+    return runProbe(options);
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
 }
