@@ -74,8 +74,7 @@ void fillWindow(meruk::ConsoleOutput& screen) {
   screen.clearScreen();
   for (int row = 1; row <= meruk::windowRows; ++row) {
     std::string text = "Row " + std::to_string(row) + ": ";
-    while (text.size() < 70)
-      text += "the quick brown fox ";
+    while (text.size() < 70) text += "the quick brown fox ";
     screen.printText(text.substr(0, 70));
     if (row < meruk::windowRows) screen.endLine();
   }
@@ -151,8 +150,7 @@ const char* chooseTerminalType() {
 
 std::size_t nonBlankCount(std::string_view text) {
   std::size_t count = 0;
-  for (char c : text)
-    count += c != ' ';
+  for (char c : text) count += c != ' ';
   return count;
 }
 
