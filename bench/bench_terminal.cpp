@@ -19,33 +19,9 @@
 
 #include "console/screen.h"
 #include "console/terminal.h"
+#include "dialogue/dialogue.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 22> titleLines = {
-    "MERUK3.1",
-    "CONVERSION OF EGYPTIAN CIVIL DATES TO JULIAN DATES",
-    "",
-    "Enter a date, expressed in the Egyptian Civil calendar.",
-    "",
-    "First convert the Egyptian month names into digits, thus:",
-    "  I Akhet (Thoth)      =  1",
-    " II Akhet (Phaophi)    =  2",
-    "III Akhet (Hathyr)     =  3",
-    " IV Akhet (Choaik)     =  4",
-    "  I Peret (Tybi)       =  5",
-    " II Peret (Mecheir)    =  6",
-    "III Peret (Phamenoth)  =  7",
-    " IV Peret (Pharmouthi) =  8",
-    "  I Shemu (Pachons)    =  9",
-    " II Shemu (Payni)      = 10",
-    "III Shemu (Epeiph)     = 11",
-    " IV Shemu (Mesore)     = 12",
-    "The 5 Epagomenal Days  = 13",
-    "",
-    "Akhet = first season, Inundation; Peret = second season, Winter;",
-    "Shemu = third season, Summer; I-IV = first to fourth month of season.",
-};
 
 // ---- The child: the backend on the pseudo-terminal ---------------------------------------
 
@@ -61,11 +37,7 @@ struct StepSignal {
 };
 
 void printTitleScreen(meruk::ConsoleOutput& screen) {
-  screen.clearScreen();
-  for (std::string_view line : titleLines) {
-    screen.printText(line);
-    screen.endLine();
-  }
+  meruk::showTitleScreen(screen);
   screen.endLine();
 }
 
@@ -187,10 +159,15 @@ int main() {
     return 1;
   }
 
+  // The title's characters: each row up to its last non-blank cell.
+  meruk::ConsoleOutput title;
+  printTitleScreen(title);
   std::size_t characters = 0, nonBlank = 0;
-  for (std::string_view line : titleLines) {
-    characters += line.size();
-    nonBlank += nonBlankCount(line);
+  for (int row = 1; row <= meruk::windowRows; ++row) {
+    const std::string text = title.rowText(row);
+    const std::size_t end = text.find_last_not_of(' ');
+    characters += end == std::string::npos ? 0 : end + 1;
+    nonBlank += nonBlankCount(text);
   }
   const std::size_t titleBytes = steps[1].size();
   const std::size_t scrollBytes = steps[3].size();
