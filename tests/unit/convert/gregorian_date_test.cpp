@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "convert/calendar.h"
-#include "convert_test_support.h"
+#include "convert/convert_test_support.h"
 
 namespace meruk::test {
 namespace {
