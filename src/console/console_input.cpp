@@ -15,6 +15,7 @@ void ConsoleInput::promptedInput(std::optional<std::string_view> prompt, bool ad
   if (prompt) screen_.putCharacters(*prompt);
   if (addQuestionMark) screen_.putCharacters("? ");
   editLine();
+  if (display_ != nullptr) display_->present(screen_, false);  // the cursor shows only while typing
   if (endLineAfterInput) screen_.endLine();
 }
 
@@ -56,11 +57,7 @@ void ConsoleInput::enterCharacter(unsigned char code) {
 void ConsoleInput::eraseLastCharacter() {
   if (line_.characters.empty()) return;  // the prompt is never erased
   line_.characters.pop_back();
-  // A character that filled the last cell of row 24 still owes its scroll: make it first, so the
-  // erased character is found where the next character would have pushed it.
-  screen_.scrollIfWrapPending();
-  screen_.stepBack();
-  screen_.putBlankInPlace();
+  screen_.eraseBackward();
 }
 
 }  // namespace meruk

@@ -32,11 +32,6 @@ Extended extendedFromInteger(std::uint64_t magnitude, bool negative) {
   return {magnitude << shift, 63 - shift, negative};
 }
 
-Extended negated(Extended value) {
-  value.negative = !value.negative;
-  return value;
-}
-
 Extended multiply(Extended left, Extended right) {
   const bool negative = left.negative != right.negative;
   if (left.isZero() || right.isZero()) return {0, 0, negative};

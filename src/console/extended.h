@@ -30,7 +30,6 @@ inline constexpr std::int32_t extendedMaxExponent = 16383;
 
 Extended extendedFromInteger(std::uint64_t magnitude, bool negative = false);  // exact
 
-Extended negated(Extended value);
 Extended multiply(Extended left, Extended right);
 Extended divide(Extended dividend, Extended divisor);  // divisor not zero
 

@@ -19,8 +19,6 @@ inline constexpr std::size_t maxLineLength = 255;
 struct InputLine {
   std::string characters;
   std::size_t readPosition = 0;
-
-  std::size_t remaining() const { return characters.size() - readPosition; }
 };
 
 // The next field as a number, rounded to the nearest float. Text that is not a number reads as 0.

@@ -97,6 +97,13 @@ DecimalMantissa readMantissa(LineReader& reader) {
   return mantissa;
 }
 
+// An optional "+" or "-"; true after "-".
+bool readSign(LineReader& reader) {
+  if (reader.takeIf('-')) return true;
+  reader.takeIf('+');
+  return false;
+}
+
 bool isExponentLetter(int code) {
   return code == 'E' || code == 'e' || code == 'D' || code == 'd';
 }
@@ -105,12 +112,7 @@ bool isExponentLetter(int code) {
 int readExponent(LineReader& reader) {
   if (!isExponentLetter(reader.peek())) return 0;
   reader.advance();
-  bool negative = false;
-  if (reader.takeIf('-')) {
-    negative = true;
-  } else {
-    reader.takeIf('+');
-  }
+  const bool negative = readSign(reader);
   int magnitude = 0;
   for (int digit = reader.peekDigit(10); digit >= 0; digit = reader.peekDigit(10)) {
     magnitude = std::min(magnitude * 10 + digit, maxExponentMagnitude);
@@ -129,12 +131,7 @@ Extended scaledByPowerOfTen(std::uint64_t gathered, int decimalExponent) {
 }
 
 Extended readDecimal(LineReader& reader) {
-  bool negative = false;
-  if (reader.takeIf('-')) {
-    negative = true;
-  } else {
-    reader.takeIf('+');
-  }
+  const bool negative = readSign(reader);
   const DecimalMantissa mantissa = readMantissa(reader);
   Extended magnitude;
   if (mantissa.anyDigit) {

@@ -59,21 +59,16 @@ void ConsoleOutput::scrollIfWrapPending() {
   wrapPending_ = false;
 }
 
-void ConsoleOutput::stepBack() {
-  if (wrapPending_) {
-    // The cursor stood before the fresh row that was never made: back onto the cell just filled.
-    wrapPending_ = false;
-    cursorColumn_ = screenColumns;
-  } else if (cursorColumn_ > 1) {
+void ConsoleOutput::eraseBackward() {
+  // A character that filled the last cell of row 24 still owes its scroll: make it first, so the
+  // erased character is found where the next character would have pushed it.
+  scrollIfWrapPending();
+  if (cursorColumn_ > 1) {
     --cursorColumn_;
   } else if (cursorRow_ > 1) {
     --cursorRow_;
     cursorColumn_ = screenColumns;
   }
-}
-
-void ConsoleOutput::putBlankInPlace() {
-  scrollIfWrapPending();
   cells_[static_cast<std::size_t>(cursorRow_ - 1)][static_cast<std::size_t>(cursorColumn_ - 1)] =
       blank;
 }

@@ -34,12 +34,10 @@ class ConsoleOutput {
   // The character writer: the characters at the cursor, wrapping at column 80, no fit rule.
   void putCharacters(std::string_view text);
 
-  // Moves of the line editor, on the same cursor. Backspace is scrollIfWrapPending, stepBack,
-  // putBlankInPlace. stepBack stays put in row 1, column 1; with a wrap still pending it goes
-  // back onto column 80 of row 24 without scrolling. putBlankInPlace makes a pending scroll first.
-  void scrollIfWrapPending();  // the scroll that the next character would make first
-  void stepBack();             // one cell back; from column 1 to column 80 of the row above
-  void putBlankInPlace();      // a blank into the cell at the cursor; the cursor stays
+  // Backspace on the screen: the scroll that a pending wrap owes first, then one cell back (from
+  // column 1 to column 80 of the row above; never off the screen), and a blank there, where the
+  // cursor stays.
+  void eraseBackward();
 
   int cursorRow() const { return cursorRow_; }        // 1 to 24
   int cursorColumn() const { return cursorColumn_; }  // 1 to 80
@@ -52,6 +50,7 @@ class ConsoleOutput {
   using Row = std::array<unsigned char, screenColumns>;
 
   void scrollWindow();
+  void scrollIfWrapPending();  // the scroll that the next character would make first
   void putCharacter(unsigned char code, bool moreFollow);
 
   std::array<Row, screenRows> cells_{};

@@ -13,7 +13,8 @@
 //     meruk::ConsoleOutput screen;
 //     ...  // terminal.present(screen, true); terminal.nextKey(); ...
 //     terminal.finish(screen);
-//     if (int signal = terminal.endingSignal(); signal == SIGTERM || signal == SIGINT)
+//     const int signal = terminal.endingSignal();
+//     if (signal == SIGTERM || signal == SIGINT || signal == SIGQUIT)
 //       meruk::raiseAgain(signal);  // ends the program as that signal does
 //     return terminal.inputClosed() ? 1 : 0;
 //   }

@@ -164,6 +164,7 @@ JulianResult findJulianDate(const EgyptianDate& entered, const JanFirst& janFirs
 GregorianResult findGregorianDate(const YearEntry& year, const JulianResult& julian) {
   const DatedDay julianDay = {year.shownYear, julian.date.month, julian.date.day};
   if (year.eraLabel == "B.C." || isBefore(julianDay, GregorianStart)) return {};
+  if (!(julian.date.month >= 1 && julian.date.month <= 12)) return {};  // no Julian month
 
   const int shift = gregorianShiftOn(julianDay);                               // [10, 14]
   const auto julianMonth = static_cast<int>(julian.date.month);                // [1, 12]

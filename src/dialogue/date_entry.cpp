@@ -20,8 +20,7 @@ bool isWholeNumber(float value) {
 }
 
 void refuse(ConsoleOutput& output) {
-  output.printText(retryMessage);
-  output.endLine();
+  printLine(output, retryMessage);
 }
 
 // Asks until the typed number passes `accepts`. A number beyond the float range is refused too.
@@ -51,8 +50,7 @@ EgyptianDate readEgyptianDate(Console console) {
 YearEntry readYearEntry(Console console) {
   // Years have no lower bound and may be fractional: the conversion handles both.
   for (;;) {
-    console.output.printText(yearHeading);
-    console.output.endLine();
+    printLine(console.output, yearHeading);
     const float bcYear =
         readAcceptedNumber(console, bcPrompt, [](float value) { return value < 4300; });
     const float adYear =

@@ -41,11 +41,6 @@ constexpr std::array<std::string_view, 5> farewellLines = {
     "dates (for input after 1582 A.D.).",
 };
 
-void printLine(ConsoleOutput& output, std::string_view text) {
-  output.printText(text);  // an empty text prints nothing, leaving an empty row
-  output.endLine();
-}
-
 void runPass(Console console) {
   showTitleScreen(console.output);
   console.output.endLine();
@@ -58,6 +53,11 @@ void runPass(Console console) {
 }
 
 }  // namespace
+
+void printLine(ConsoleOutput& output, std::string_view text) {
+  output.printText(text);
+  output.endLine();
+}
 
 DialogueEnd runDialogue(Console console, const Contact& contact) {
   try {

@@ -37,6 +37,9 @@ inline constexpr std::string_view retryMessage = "Illegal entry! Please retry.";
 
 DialogueEnd runDialogue(Console console, const Contact& contact);
 
+// One text item and a line end; an empty text leaves an empty row.
+void printLine(ConsoleOutput& output, std::string_view text);
+
 void showTitleScreen(ConsoleOutput& output);
 bool askAnotherDate(Console console);
 void showFarewell(ConsoleOutput& output, const Contact& contact);

@@ -34,7 +34,10 @@ constexpr std::string_view help =
 // An argument echoed in an error message, with anything that could drive the terminal replaced.
 std::string printable(std::string_view text) {
   std::string shown;
-  for (const char c : text) shown += (c >= ' ' && c != '\x7f') ? c : '?';
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    shown += code < ' ' || code == 0x7f ? '?' : c;
+  }
   return shown;
 }
 
@@ -49,8 +52,11 @@ int answerArguments(int argc, char** argv) {
                 meruk::programVersion.data());
     return 0;
   }
-  std::fprintf(stderr, "meruk: unexpected argument '%s'\n%.*s", printable(argument).c_str(),
-               static_cast<int>(usage.size()), usage.data());
+  const bool known = argument == "--help" || argument == "--version";
+  const std::string problem =
+      known ? "too many arguments" : "unexpected argument '" + printable(argument) + "'";
+  std::fprintf(stderr, "meruk: %s\n%.*s", problem.c_str(), static_cast<int>(usage.size()),
+               usage.data());
   return 2;
 }
 

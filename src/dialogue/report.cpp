@@ -1,5 +1,6 @@
 // The framed report of one conversion, or the January-1 warning in its place.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "dialogue/dialogue.h"
@@ -25,9 +26,10 @@ constexpr std::array<std::string_view, 6> januaryFirstWarning = {
 
 const std::string reportRule(75, '*');
 
-// The entered month is a whole number from 1 to 13: the entry refuses every other.
+// The entry lets only the whole numbers 1 to 13 through; any other month has no name.
 std::string_view egyptianMonthName(float month) {
-  return EgyptianMonthNames[static_cast<std::size_t>(month) - 1];
+  const bool named = month >= 1 && month <= 13 && month == std::trunc(month);
+  return named ? EgyptianMonthNames[static_cast<std::size_t>(month) - 1] : std::string_view{};
 }
 
 // In a Julian leap year the civil date of 1 January falls on 31 December too; where the
@@ -38,15 +40,7 @@ bool isAmbiguousJanuaryFirst(const JulianResult& julian, const GregorianResult& 
 
 void showWarning(ConsoleOutput& output) {
   output.endLine();
-  for (const std::string_view line : januaryFirstWarning) {
-    output.printText(line);
-    output.endLine();
-  }
-}
-
-void printRule(ConsoleOutput& output) {
-  output.printText(reportRule);
-  output.endLine();
+  for (const std::string_view line : januaryFirstWarning) printLine(output, line);
 }
 
 void printEgyptianLine(ConsoleOutput& output, const EgyptianDate& entered, const YearEntry& year) {
@@ -93,10 +87,10 @@ void showResult(ConsoleOutput& output, const EgyptianDate& entered, const YearEn
     return;
   }
   output.endLine();
-  printRule(output);
+  printLine(output, reportRule);
   printEgyptianLine(output, entered, year);
   printJulianLine(output, year, julian, gregorian);
-  printRule(output);
+  printLine(output, reportRule);
 }
 
 }  // namespace meruk

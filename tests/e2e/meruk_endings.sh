@@ -36,7 +36,11 @@ e2e_poll 5 test -s "$E2E_TMP/status" || e2e_fail "no exit status recorded"
 "$meruk" --version | grep -qx "meruk [0-9.]*" || e2e_fail "--version"
 status=0
 "$meruk" --frobnicate 2>"$E2E_TMP/stderr" || status=$?
-[[ $status == 2 ]] && grep -q "usage: meruk" "$E2E_TMP/stderr" || e2e_fail "unknown argument"
+[[ $status == 2 ]] && grep -q "unexpected argument '--frobnicate'" "$E2E_TMP/stderr" &&
+  grep -q "usage: meruk" "$E2E_TMP/stderr" || e2e_fail "unknown argument"
+status=0
+"$meruk" --help now 2>"$E2E_TMP/stderr" || status=$?
+[[ $status == 2 ]] && grep -q "too many arguments" "$E2E_TMP/stderr" || e2e_fail "two arguments"
 status=0
 "$meruk" </dev/null >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" || status=$?
 [[ $status == 2 && $(wc -l <"$E2E_TMP/stderr") == 1 && ! -s "$E2E_TMP/stdout" ]] ||

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "console/display.h"
 #include "console/screen.h"
@@ -140,25 +141,22 @@ TEST_F(LineEditorTest, EscapeAfterAWrappedLineReturnsToTheFirstTypedCell) {
   EXPECT_EQ(screen.rowText(2), padded(""));
 }
 
-class CountingDisplay final : public Display {
+class RecordingDisplay final : public Display {
  public:
   void present(const ConsoleOutput&, bool showCursor) override {
-    ++presents;
-    allWithCursor = allWithCursor && showCursor;
+    cursorShown.push_back(showCursor);
   }
-  int presents = 0;
-  bool allWithCursor = true;
+  std::vector<bool> cursorShown;  // one entry a present
 };
 
-TEST(LineEditorDisplay, ScreenIsShownWithTheCursorBeforeEveryKey) {
+TEST(LineEditorDisplay, CursorIsShownBeforeEveryKeyAndHiddenAfterTheLine) {
   ConsoleOutput screen;
   ScriptedKeys keys;
-  CountingDisplay display;
+  RecordingDisplay display;
   ConsoleInput input(screen, keys, &display);
   keys.line("12");
   input.promptedInput("", false, true);
-  EXPECT_EQ(display.presents, 3);
-  EXPECT_TRUE(display.allWithCursor);
+  EXPECT_EQ(display.cursorShown, (std::vector<bool>{true, true, true, false}));
 }
 
 TEST(LineEditorClosedInput, ThrowsInputClosed) {

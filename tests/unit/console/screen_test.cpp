@@ -250,48 +250,42 @@ TEST(Screen, ClosingRuleAfterAnUnendedLineLooksLikeAfterALineEnd) {
   expectCursor(ended, 3, 1);
 }
 
-// Backspace as the line editor does it: the pending scroll, one cell back, a blank there.
-void eraseBack(ConsoleOutput& screen) {
-  screen.scrollIfWrapPending();
-  screen.stepBack();
-  screen.putBlankInPlace();
-}
-
-TEST(ScreenEditing, StepBackWithinARowAndAcrossTheRowBoundary) {
+TEST(ScreenEditing, EraseBackwardWithinARowAndAcrossTheRowBoundary) {
   ConsoleOutput screen;
   screen.putCharacters(std::string(screenColumns, 'a') + "b");
   expectCursor(screen, 2, 2);
-  eraseBack(screen);
+  screen.eraseBackward();
   expectCursor(screen, 2, 1);
   EXPECT_EQ(shown(screen, 2), "");
-  eraseBack(screen);
+  screen.eraseBackward();
   expectCursor(screen, 1, 80);
   EXPECT_EQ(shown(screen, 1), std::string(screenColumns - 1, 'a'));
 }
 
-TEST(ScreenEditing, StepBackNeverLeavesTheScreen) {
+TEST(ScreenEditing, EraseBackwardNeverLeavesTheScreen) {
   ConsoleOutput screen;
-  screen.stepBack();
+  screen.putCharacters("a");
+  screen.eraseBackward();
+  screen.eraseBackward();
   expectCursor(screen, 1, 1);
+  EXPECT_EQ(shown(screen, 1), "");
 }
 
-TEST(ScreenEditing, PutBlankInPlaceKeepsTheCursor) {
+TEST(ScreenEditing, EraseBackwardLeavesTheCursorOnTheBlank) {
   ConsoleOutput screen;
   screen.putCharacters("abc");
-  screen.stepBack();
-  screen.stepBack();
-  screen.putBlankInPlace();
-  EXPECT_EQ(shown(screen, 1), "a c");
-  expectCursor(screen, 1, 2);
+  screen.eraseBackward();
+  EXPECT_EQ(shown(screen, 1), "ab");
+  expectCursor(screen, 1, 3);
   screen.putCharacters("x");
-  EXPECT_EQ(shown(screen, 1), "axc");
+  EXPECT_EQ(shown(screen, 1), "abx");
 }
 
-TEST(ScreenEditing, BackspaceWithAPendingWrapScrollsFirst) {
+TEST(ScreenEditing, EraseBackwardWithAPendingWrapScrollsFirst) {
   ConsoleOutput screen;
   labelWindowRows(screen);
   screen.putCharacters(std::string(screenColumns, 'x'));
-  eraseBack(screen);
+  screen.eraseBackward();
   EXPECT_EQ(shown(screen, 1), "row 2");
   EXPECT_EQ(shown(screen, 23), std::string(screenColumns - 1, 'x'));
   EXPECT_EQ(screen.rowText(24), blankRow);
@@ -300,26 +294,6 @@ TEST(ScreenEditing, BackspaceWithAPendingWrapScrollsFirst) {
   screen.putCharacters("y");  // back into column 80, and the cursor on to the row below
   EXPECT_EQ(shown(screen, 23), std::string(screenColumns - 1, 'x') + "y");
   expectCursor(screen, 24, 1);
-}
-
-TEST(ScreenEditing, ScrollIfWrapPendingDoesNothingWithoutAPendingWrap) {
-  ConsoleOutput screen;
-  screen.putCharacters("abc");
-  screen.scrollIfWrapPending();
-  EXPECT_EQ(shown(screen, 1), "abc");
-  expectCursor(screen, 1, 4);
-}
-
-TEST(ScreenEditing, StepBackFromAPendingWrapReturnsToTheCellJustFilled) {
-  ConsoleOutput screen;
-  labelWindowRows(screen);
-  screen.putCharacters(std::string(screenColumns - 1, 'x') + "z");
-  screen.stepBack();
-  expectCursor(screen, 24, 80);
-  EXPECT_EQ(shown(screen, 1), "row 1");
-  screen.putCharacters("y");
-  EXPECT_EQ(shown(screen, 24), std::string(screenColumns - 1, 'x') + "y");
-  expectCursor(screen, 24, 1, true);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "convert/calendar.h"
-#include "convert/convert_test_support.h"
-#include "convert/reference_calendar.h"
+#include "convert_test_support.h"
+#include "reference_calendar.h"
 
 namespace meruk::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "convert/calendar.h"
-#include "convert/convert_test_support.h"
+#include "convert_test_support.h"
 
 namespace meruk::test {
 namespace {
@@ -132,6 +132,13 @@ TEST_P(GregorianEdgeTest, ConvertsTheJulianDate) {
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, GregorianEdgeTest, ::testing::ValuesIn(EdgeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A Julian result that names no month (as a default record does) gets no Gregorian date.
+TEST(GregorianDateTest, JulianResultWithoutAMonthHasNoGregorianDate) {
+  const GregorianResult gregorian = findGregorianDate(adEntry(1600), JulianResult{});
+  EXPECT_FALSE(gregorian.date.has_value());
+  EXPECT_EQ(gregorian.gregorianShift, 0.0f);
+}
 
 }  // namespace
 }  // namespace meruk::test

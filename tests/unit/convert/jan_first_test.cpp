@@ -5,7 +5,7 @@
 #include <string>
 
 #include "convert/calendar.h"
-#include "convert/convert_test_support.h"
+#include "convert_test_support.h"
 
 namespace meruk::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "convert/calendar.h"
-#include "convert/convert_test_support.h"
+#include "convert_test_support.h"
 #include "literal_leap_count.h"
 
 namespace meruk::test {
