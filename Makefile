@@ -14,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERUK_REQUIRE_ALL_PARTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Sanitized unit tests and a short fuzz run first; the full suite last, so its summary closes the run.
@@ -22,7 +22,7 @@ test: test-sanitized fuzz-smoke build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 test-sanitized: deps
-	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERUK_SANITIZE=ON \
+	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERUK_SANITIZE=ON -DMERUK_REQUIRE_ALL_PARTS=ON \
 	  -DMERUK_BUILD_E2E=OFF -DMERUK_BUILD_BENCH=OFF
 	cmake --build $(SANITIZED_BUILD) -j$(JOBS)
 	cd $(SANITIZED_BUILD) && ctest -L unit --output-on-failure -j$(JOBS)
@@ -54,7 +54,7 @@ run: build
 	$(BUILD)/meruk
 
 bench: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERUK_REQUIRE_ALL_PARTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 	@for benchmark in $(BUILD)/bench/bench_*; do \
 	  [ -x "$$benchmark" ] || continue; \

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "console/console_input.h"
-#include "console/screen.h"
+#include "console/console_output.h"
 #include "dialogue/dialogue.h"
 #include "scripted_keys.h"
 

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen.h"
-#include "console/terminal.h"
+#include "console/console_output.h"
 #include "dialogue/dialogue.h"
+#include "terminal/terminal.h"
 
 namespace {
 

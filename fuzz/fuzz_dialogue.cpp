@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "console/console_output.h"
 #include "console/display.h"
 #include "console/key.h"
-#include "console/screen.h"
 #include "dialogue/dialogue.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "console/console_input.h"
 
+#include "console/console_output.h"
 #include "console/display.h"
 #include "console/key.h"
-#include "console/screen.h"
 
 namespace meruk {
 

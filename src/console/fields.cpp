@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "console/extended.h"
-#include "console/number_parse.h"
+#include "numbers/extended.h"
+#include "numbers/number_parse.h"
 
 namespace meruk {
 namespace {
@@ -41,7 +41,7 @@ std::string takeUpTo(InputLine& line, char delimiter) {
 
 std::optional<float> readNumberField(InputLine& line) {
   skipBlanks(line);
-  const Extended value = parseNumber(line);
+  const Extended value = parseNumber(line.characters, line.readPosition);
   skipBlanks(line);
   if (takeIf(line, ',')) skipBlanks(line);
   return toNearestFloat(value);

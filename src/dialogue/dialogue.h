@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "console/console_input.h"
-#include "console/screen.h"
+#include "console/console_output.h"
 #include "convert/calendar.h"
 
 namespace meruk {

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "console/console_input.h"
-#include "console/screen.h"
-#include "console/terminal.h"
+#include "console/console_output.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/settings.h"
+#include "terminal/terminal.h"
 
 namespace {
 

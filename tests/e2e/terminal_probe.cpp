@@ -21,8 +21,8 @@
 #include <string_view>
 #include <thread>
 
-#include "console/screen.h"
-#include "console/terminal.h"
+#include "console/console_output.h"
+#include "terminal/terminal.h"
 
 namespace {
 

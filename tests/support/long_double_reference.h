@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/extended.h"
+#include "numbers/extended.h"
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 #define MERUK_X87_LONG_DOUBLE 1

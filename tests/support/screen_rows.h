@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen.h"
+#include "console/console_output.h"
 
 namespace meruk::testing {
 

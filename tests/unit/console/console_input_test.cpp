@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "console/console_output.h"
 #include "console/display.h"
-#include "console/screen.h"
 #include "screen_rows.h"
 #include "scripted_keys.h"
 

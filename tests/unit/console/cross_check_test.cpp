@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "console/extended.h"
 #include "console/fields.h"
-#include "console/number_parse.h"
 #include "float_bits.h"
 #include "long_double_reference.h"
+#include "numbers/extended.h"
+#include "numbers/number_parse.h"
 
 namespace meruk {
 namespace {

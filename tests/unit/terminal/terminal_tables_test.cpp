@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "console/cp437.h"
-#include "console/key_decoding.h"
+#include "terminal/cp437.h"
+#include "terminal/key_decoding.h"
 
 namespace meruk {
 namespace {

@@ -1,5 +1,5 @@
 // The number text, checked on known values and against an exact decimal expansion of floats.
-#include "console/number_format.h"
+#include "numbers/number_format.h"
 
 #include <gtest/gtest.h>
 

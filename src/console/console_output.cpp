@@ -1,9 +1,9 @@
-#include "console/screen.h"
+#include "console/console_output.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "console/number_format.h"
+#include "numbers/number_format.h"
 
 namespace meruk {
 

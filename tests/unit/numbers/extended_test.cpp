@@ -1,5 +1,5 @@
 // The extended arithmetic on values whose rounding is worked out by hand.
-#include "console/extended.h"
+#include "numbers/extended.h"
 
 #include <cfloat>
 #include <cstdint>
@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/number_parse.h"
 #include "float_bits.h"
+#include "numbers/number_parse.h"
 
 namespace meruk {
 namespace {

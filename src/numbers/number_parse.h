@@ -1,24 +1,25 @@
 // Reading one typed number, in the 80-bit extended format.
 //
-// parseNumber starts at the read position and moves it past the characters that form the number;
+// parseNumber starts at `position` in `text` and moves it past the characters that form the number;
 // the first character that cannot continue it stays unread. It reads the "&" form (a 16-bit
 // integer in base 16, 8 or 2) when the first character is "&", and the decimal form otherwise.
 // Text that is no number reads as 0 and consumes what it took (a sign, a point).
 //
-//   InputLine line{"-2.5E3x", 0};
-//   parseNumber(line);  // -2500; the read position is 6, at "x"
+//   std::size_t position = 0;
+//   parseNumber("-2.5E3x", position);  // -2500; position is 6, at "x"
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
-#include "console/extended.h"
-#include "console/fields.h"
+#include "numbers/extended.h"
 
 namespace meruk {
 
-Extended parseNumber(InputLine& line);
+Extended parseNumber(std::string_view text, std::size_t& position);
 
 // 10^(8 × 2^i) for i = 0 to 9 (10^8, 10^16, ..., 10^4096), each the nearest extended value.
 inline constexpr std::array<Extended, 10> largePowersOfTen{{

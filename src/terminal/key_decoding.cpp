@@ -1,11 +1,11 @@
-#include "console/key_decoding.h"
+#include "terminal/key_decoding.h"
 
 #include <curses.h>
 
 #include <algorithm>
 #include <array>
 
-#include "console/cp437.h"
+#include "terminal/cp437.h"
 
 namespace meruk {
 namespace {

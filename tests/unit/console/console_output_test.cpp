@@ -1,5 +1,5 @@
 // The screen model: the character writer, the fit rule, line ends, scrolling and the editor moves.
-#include "console/screen.h"
+#include "console/console_output.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/number_parse.h"
+#include "numbers/number_parse.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -209,10 +209,10 @@ std::optional<Extended> powerOfTen(int exponent) {
   return power;
 }
 
-Extended parseNumber(InputLine& line) {
-  LineReader reader(line.characters, line.readPosition);
+Extended parseNumber(std::string_view text, std::size_t& position) {
+  LineReader reader(text, position);
   const Extended value = reader.peek() == '&' ? readAmpersandForm(reader) : readDecimal(reader);
-  line.readPosition = reader.position();
+  position = reader.position();
   return value;
 }
 

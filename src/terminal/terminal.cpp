@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -20,8 +20,8 @@
 #include <string_view>
 #include <utility>
 
-#include "console/cp437.h"
-#include "console/key_decoding.h"
+#include "terminal/cp437.h"
+#include "terminal/key_decoding.h"
 
 namespace meruk {
 namespace {

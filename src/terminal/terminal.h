@@ -23,9 +23,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "console/console_output.h"
 #include "console/display.h"
 #include "console/key.h"
-#include "console/screen.h"
 
 struct screen;  // the terminal library's SCREEN
 
