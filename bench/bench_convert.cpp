@@ -8,10 +8,10 @@
 namespace {
 
 meruk::YearEntry bcEntry(float bcYear) {
-  return {bcYear, 0, "B.C.", bcYear};
+  return meruk::yearEntryFrom(bcYear, 0);
 }
 meruk::YearEntry adEntry(float adYear) {
-  return {0, adYear, "A.D.", adYear};
+  return meruk::yearEntryFrom(0, adYear);
 }
 
 void BM_FullConversion(benchmark::State& state, meruk::YearEntry year) {

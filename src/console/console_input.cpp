@@ -9,14 +9,13 @@ namespace meruk {
 ConsoleInput::ConsoleInput(ConsoleOutput& screen, KeySource& keys, Display* display)
     : screen_(screen), keys_(keys), display_(display) {}
 
-void ConsoleInput::promptedInput(std::optional<std::string_view> prompt, bool addQuestionMark,
-                                 bool endLineAfterInput) {
+void ConsoleInput::promptedInput(std::optional<std::string_view> prompt, PromptStyle style) {
   // A prompt is written as it stands, never moved to a fresh row first.
   if (prompt) screen_.putCharacters(*prompt);
-  if (addQuestionMark) screen_.putCharacters("? ");
+  if (style.addQuestionMark) screen_.putCharacters("? ");
   editLine();
   if (display_ != nullptr) display_->present(screen_, false);  // the cursor shows only while typing
-  if (endLineAfterInput) screen_.endLine();
+  if (style.endLineAfterInput) screen_.endLine();
 }
 
 void ConsoleInput::editLine() {

@@ -20,6 +20,12 @@ class KeySource;
 // Raised by promptedInput when the terminal has gone away: no line will ever be finished.
 struct InputClosed {};
 
+// How a prompted line is framed: "? " after the prompt, and the screen line ended after Enter.
+struct PromptStyle {
+  bool addQuestionMark = false;
+  bool endLineAfterInput = true;
+};
+
 class ConsoleInput {
  public:
   // `display` may be null (the tests): nothing is then shown while waiting for a key.
@@ -27,8 +33,10 @@ class ConsoleInput {
 
   // Writes the prompt (and "? " when asked), reads one edited line into the input line, and ends
   // the screen line after Enter when asked. Throws InputClosed.
-  void promptedInput(std::optional<std::string_view> prompt, bool addQuestionMark,
-                     bool endLineAfterInput);
+  //
+  //   input.promptedInput("Enter Egyptian Civil day: ", {});
+  //   input.promptedInput("Do you want to input another date? (Y/N)", {.addQuestionMark = true});
+  void promptedInput(std::optional<std::string_view> prompt, PromptStyle style);
 
   std::optional<float> readNumberField() { return meruk::readNumberField(line_); }
   std::string readTextField() { return meruk::readTextField(line_); }

@@ -144,6 +144,11 @@ std::string_view monthName(int month) {
   return MonthNames[static_cast<std::size_t>(month - 1)];
 }
 
+YearEntry yearEntryFrom(float bcYear, float adYear) {
+  const Era era = adYear > 0 ? Era::ad : Era::bc;
+  return {bcYear, adYear, era, adYear + bcYear};
+}
+
 JanFirst findJanFirst(const YearEntry& year) {
   const float yearIndex = yearIndexOf(year);
   const auto yearsBefore = static_cast<float>(yearIndex - 1.0);      // N, whole part counts
@@ -153,7 +158,7 @@ JanFirst findJanFirst(const YearEntry& year) {
 
 JulianResult findJulianDate(const EgyptianDate& entered, const JanFirst& janFirst) {
   const double enteredDay = dayOfCivilYear(entered);                              // [1, 365]
-  const double janFirstDay = dayOfCivilYear(janFirst.janFirst);                   // [1, 365]
+  const double janFirstDay = dayOfCivilYear(janFirst.civilDate);                  // [1, 365]
   const double daysOn = enteredDay - janFirstDay;                                 // [-364, 364]
   const auto dayOffset = static_cast<float>(daysOn < 0 ? daysOn + 365 : daysOn);  // [0, 364]
   const auto quarter = static_cast<float>(janFirst.yearIndex / 4.0);  // exact: a power of 2
@@ -163,7 +168,7 @@ JulianResult findJulianDate(const EgyptianDate& entered, const JanFirst& janFirs
 
 GregorianResult findGregorianDate(const YearEntry& year, const JulianResult& julian) {
   const DatedDay julianDay = {year.shownYear, julian.date.month, julian.date.day};
-  if (year.eraLabel == "B.C." || isBefore(julianDay, GregorianStart)) return {};
+  if (year.era == Era::bc || isBefore(julianDay, GregorianStart)) return {};
   if (!(julian.date.month >= 1 && julian.date.month <= 12)) return {};  // no Julian month
 
   const int shift = gregorianShiftOn(julianDay);                               // [10, 14]

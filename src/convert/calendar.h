@@ -9,7 +9,7 @@
 //   const JulianResult julian = findJulianDate(date, jan);  // Julian month, day and name
 //   const GregorianResult gregorian = findGregorianDate(year, julian);
 //
-//   // I Akhet 1 in 1600 A.D.: jan.janFirst is II Peret 16, julian.date is 19 July (a leap
+//   // I Akhet 1 in 1600 A.D.: jan.civilDate is II Peret 16, julian.date is 19 July (a leap
 //   // year), gregorian.date is 29 July 1600.
 //
 // Every quantity is a single-precision float, as the program stores it; each formula is worked
@@ -20,6 +20,7 @@
 // to be whole numbers in range (the dialogue refuses others); years may be fractional or negative.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -31,14 +32,24 @@ struct EgyptianDate {
   float day = 0;
 };
 
-// The year as entered: exactly one of bcYear and adYear differs from 0. eraLabel is "A.D." when
-// adYear is above 0, else "B.C."; shownYear = adYear + bcYear is the year number printed.
+enum class Era : std::uint8_t { bc, ad };
+
+// The year as entered: exactly one of bcYear and adYear differs from 0. The era is A.D. when
+// adYear is above 0, else B.C.; shownYear = adYear + bcYear is the year number printed. Build it
+// with yearEntryFrom, never field by field.
 struct YearEntry {
   float bcYear = 0;
   float adYear = 0;
-  std::string_view eraLabel;
+  Era era = Era::bc;
   float shownYear = 0;
 };
+
+// The record of the two year entries, as the dialogue takes them:
+//
+//   yearEntryFrom(0, 1600)  // A.D., shown as 1600
+//   yearEntryFrom(747, 0)   // B.C., shown as 747
+//   yearEntryFrom(0, -5)    // B.C., shown as -5: a negative A.D. entry counts as B.C.
+YearEntry yearEntryFrom(float bcYear, float adYear);
 
 struct JulianDate {
   float month = 0;  // 1 to 12
@@ -58,9 +69,9 @@ std::string_view monthName(int month);  // 1 to 12
 
 // Step 1: the civil date on 1 January of the entered Julian year.
 struct JanFirst {
-  float yearIndex = 0;  // 4412 B.C. is 1; B.C. n is 4413 - n, A.D. n is n + 4412
-  float cycleDay = 0;   // Julian leap years since the anchor, reduced into 1 to 365
-  EgyptianDate janFirst;
+  float yearIndex = 0;     // 4412 B.C. is 1; B.C. n is 4413 - n, A.D. n is n + 4412
+  float cycleDay = 0;      // Julian leap years since the anchor, reduced into 1 to 365
+  EgyptianDate civilDate;  // the civil date that falls on 1 January
 };
 JanFirst findJanFirst(const YearEntry& year);
 

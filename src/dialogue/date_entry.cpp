@@ -27,7 +27,7 @@ void refuse(ConsoleOutput& output) {
 template <typename Test>
 float readAcceptedNumber(Console console, std::string_view prompt, Test accepts) {
   for (;;) {
-    console.input.promptedInput(prompt, false, true);
+    console.input.promptedInput(prompt, {});
     const std::optional<float> value = console.input.readNumberField();
     if (value && accepts(*value)) return *value;
     refuse(console.output);
@@ -56,8 +56,7 @@ YearEntry readYearEntry(Console console) {
     const float adYear =
         readAcceptedNumber(console, adPrompt, [](float value) { return value < 2200; });
     if ((bcYear == 0) != (adYear == 0)) {
-      const std::string_view eraLabel = adYear > 0 ? "A.D." : "B.C.";
-      return {bcYear, adYear, eraLabel, adYear + bcYear};
+      return yearEntryFrom(bcYear, adYear);
     }
     refuse(console.output);  // exactly one of the two must be given
   }

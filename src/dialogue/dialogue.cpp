@@ -78,7 +78,8 @@ void showTitleScreen(ConsoleOutput& output) {
 
 bool askAnotherDate(Console console) {
   console.output.endLine();
-  console.input.promptedInput("Do you want to input another date? (Y/N)", true, true);
+  console.input.promptedInput("Do you want to input another date? (Y/N)",
+                              {.addQuestionMark = true});
   const std::string answer = console.input.readTextField();
   return compareText(answer, "Y") == 0 || compareText(answer, "y") == 0;
 }

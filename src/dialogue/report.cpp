@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogue/dialogue.h"
+#include "numbers/number_format.h"
 
 namespace meruk {
 namespace {
@@ -26,12 +27,6 @@ constexpr std::array<std::string_view, 6> januaryFirstWarning = {
 
 const std::string reportRule(75, '*');
 
-// The entry lets only the whole numbers 1 to 13 through; any other month has no name.
-std::string_view egyptianMonthName(float month) {
-  const bool named = month >= 1 && month <= 13 && month == std::trunc(month);
-  return named ? EgyptianMonthNames[static_cast<std::size_t>(month) - 1] : std::string_view{};
-}
-
 // In a Julian leap year the civil date of 1 January falls on 31 December too; where the
 // Gregorian calendar applies, the user is told so rather than given one of the two.
 bool isAmbiguousJanuaryFirst(const JulianResult& julian, const GregorianResult& gregorian) {
@@ -43,42 +38,47 @@ void showWarning(ConsoleOutput& output) {
   for (const std::string_view line : januaryFirstWarning) printLine(output, line);
 }
 
-void printEgyptianLine(ConsoleOutput& output, const EgyptianDate& entered, const YearEntry& year) {
-  output.printText("Egyptian Civil date ");
-  output.printText(egyptianMonthName(entered.month));
-  output.printText(", day");
-  output.printNumber(entered.day);
-  output.printText(", Julian year ");
-  output.printNumber(year.shownYear);
-  output.printText(year.eraLabel);
-  output.printText(" ");
-  output.endLine();
-}
-
-// Without a Gregorian date the line is left open: the closing rule cannot fit behind it, so the
-// fit rule puts it on the next row, exactly where it stands after the Gregorian form.
-void printJulianLine(ConsoleOutput& output, const YearEntry& year, const JulianResult& julian,
-                     const GregorianResult& gregorian) {
-  output.printText("is Julian date ");
-  output.printText(julian.date.monthName);
-  output.printNumber(julian.date.day);
-  output.printText(",");
-  output.printNumber(year.shownYear);
-  output.printText(year.eraLabel);
-  if (!gregorian.date) return;
-  output.printText(" ");
-  output.printText("(");
-  output.printText("Gregorian: ");
-  output.printText(gregorian.date->monthName);
-  output.printNumber(gregorian.date->day);
-  output.printText(",");
-  output.printNumber(gregorian.date->year);
-  output.printText(year.eraLabel);
-  output.printText(")");
-  output.endLine();
+void printReportLine(ConsoleOutput& output, const ReportLine& line) {
+  for (const std::string& item : line) output.printText(item);
 }
 
 }  // namespace
+
+std::string_view egyptianMonthName(float month) {
+  const bool named = month >= 1 && month <= 13 && month == std::trunc(month);
+  return named ? EgyptianMonthNames[static_cast<std::size_t>(month) - 1] : std::string_view{};
+}
+
+std::string_view eraLabel(Era era) {
+  return era == Era::ad ? "A.D." : "B.C.";
+}
+
+ReportLine egyptianDateLine(const EgyptianDate& entered, const YearEntry& year) {
+  return {"Egyptian Civil date ",
+          std::string(egyptianMonthName(entered.month)),
+          ", day",
+          formatNumber(entered.day),
+          ", Julian year ",
+          formatNumber(year.shownYear),
+          std::string(eraLabel(year.era)),
+          " "};
+}
+
+ReportLine julianDateLine(const YearEntry& year, const JulianResult& julian,
+                          const GregorianResult& gregorian, std::string_view lead) {
+  const std::string era(eraLabel(year.era));
+  ReportLine line = {std::string(lead),
+                     std::string(julian.date.monthName),
+                     formatNumber(julian.date.day),
+                     ",",
+                     formatNumber(year.shownYear),
+                     era};
+  if (!gregorian.date) return line;
+  const GregorianDate& date = *gregorian.date;
+  line.insert(line.end(), {" ", "(", "Gregorian: ", std::string(date.monthName),
+                           formatNumber(date.day), ",", formatNumber(date.year), era, ")"});
+  return line;
+}
 
 void showResult(ConsoleOutput& output, const EgyptianDate& entered, const YearEntry& year,
                 const JulianResult& julian, const GregorianResult& gregorian) {
@@ -88,8 +88,12 @@ void showResult(ConsoleOutput& output, const EgyptianDate& entered, const YearEn
   }
   output.endLine();
   printLine(output, reportRule);
-  printEgyptianLine(output, entered, year);
-  printJulianLine(output, year, julian, gregorian);
+  printReportLine(output, egyptianDateLine(entered, year));
+  output.endLine();
+  printReportLine(output, julianDateLine(year, julian, gregorian));
+  // Without a Gregorian date the line is left open: the closing rule cannot fit behind it, so the
+  // fit rule puts it on the next row, exactly where it stands after the Gregorian form.
+  if (gregorian.date) output.endLine();
   printLine(output, reportRule);
 }
 

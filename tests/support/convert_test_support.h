@@ -54,10 +54,10 @@ inline std::optional<GregorianDate> gregorianOn(int month, float day, float year
 
 // The year fields as the dialogue fills them for a B.C. or an A.D. entry.
 inline YearEntry bcEntry(float bcYear) {
-  return {bcYear, 0, "B.C.", bcYear};
+  return yearEntryFrom(bcYear, 0);
 }
 inline YearEntry adEntry(float adYear) {
-  return {0, adYear, adYear > 0 ? "A.D." : "B.C.", adYear};
+  return yearEntryFrom(0, adYear);
 }
 
 }  // namespace meruk::test

@@ -24,7 +24,9 @@ constexpr char escape = static_cast<char>(escapeCode);
 class LineEditorTest : public ::testing::Test {
  protected:
   // Types `keys` after `prompt` at the cursor; the line is not ended after Enter.
-  void typeLine(std::string_view prompt) { input.promptedInput(prompt, false, false); }
+  void typeLine(std::string_view prompt) {
+    input.promptedInput(prompt, {.endLineAfterInput = false});
+  }
 
   ConsoleOutput screen;
   ScriptedKeys keys;
@@ -81,7 +83,7 @@ TEST_F(LineEditorTest, KeyWithoutCodeEntersZeroShownBlank) {
 
 TEST_F(LineEditorTest, QuestionMarkFollowsThePromptAndLineEndsAfterEnter) {
   keys.line("y");
-  input.promptedInput("Again", true, true);
+  input.promptedInput("Again", {.addQuestionMark = true});
   EXPECT_EQ(screen.rowText(1), padded("Again? y"));
   EXPECT_EQ(screen.cursorRow(), 2);
   EXPECT_EQ(screen.cursorColumn(), 1);
@@ -90,7 +92,7 @@ TEST_F(LineEditorTest, QuestionMarkFollowsThePromptAndLineEndsAfterEnter) {
 TEST_F(LineEditorTest, PromptIsNeverMovedToAFreshRow) {
   screen.putCharacters(std::string(75, '.'));
   keys.line("1");
-  input.promptedInput("prompt: ", false, false);
+  input.promptedInput("prompt: ", {.endLineAfterInput = false});
   EXPECT_EQ(screen.rowText(1), std::string(75, '.') + "promp");
   EXPECT_EQ(screen.rowText(2), padded("t: 1"));
 }
@@ -155,7 +157,7 @@ TEST(LineEditorDisplay, CursorIsShownBeforeEveryKeyAndHiddenAfterTheLine) {
   RecordingDisplay display;
   ConsoleInput input(screen, keys, &display);
   keys.line("12");
-  input.promptedInput("", false, true);
+  input.promptedInput("", {});
   EXPECT_EQ(display.cursorShown, (std::vector<bool>{true, true, true, false}));
 }
 
@@ -164,7 +166,7 @@ TEST(LineEditorClosedInput, ThrowsInputClosed) {
   ScriptedKeys keys;
   ConsoleInput input(screen, keys, nullptr);
   keys.type("12");
-  EXPECT_THROW(input.promptedInput("", false, true), InputClosed);
+  EXPECT_THROW(input.promptedInput("", {}), InputClosed);
 }
 
 }  // namespace

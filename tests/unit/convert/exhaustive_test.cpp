@@ -48,7 +48,7 @@ class Mismatches {
 std::string describeEntry(const CivilDate& civil, const YearEntry& year) {
   std::ostringstream text;
   text << "entry " << civil.month << ", " << civil.day << ", " << year.shownYear << ' '
-       << year.eraLabel << ": ";
+       << (year.era == Era::ad ? "A.D." : "B.C.") << ": ";
   return text.str();
 }
 
@@ -84,8 +84,8 @@ void checkYear(const YearEntry& year, std::int64_t astronomicalYear, Mismatches&
   const std::int64_t newYearsDay = reference::julianToDayNumber({astronomicalYear, 1, 1});
   const JanFirst jan = findJanFirst(year);
   const CivilDate expectedJanFirst = reference::civilDateOn(newYearsDay);
-  if (!same(jan.janFirst.month, expectedJanFirst.month) ||
-      !same(jan.janFirst.day, expectedJanFirst.day)) {
+  if (!same(jan.civilDate.month, expectedJanFirst.month) ||
+      !same(jan.civilDate.day, expectedJanFirst.day)) {
     mismatches.add(describeEntry(expectedJanFirst, year) + "wrong civil date on 1 January");
   }
   const bool leapYear = reference::floorMod(astronomicalYear, 4) == 0;

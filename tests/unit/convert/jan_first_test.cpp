@@ -68,8 +68,8 @@ TEST_P(JanFirstTest, FindsIndexCountAndCivilDate) {
   const JanFirst jan = findJanFirst(c.year);
   EXPECT_PRED_FORMAT2(sameFloat, jan.yearIndex, c.yearIndex);
   EXPECT_PRED_FORMAT2(sameFloat, jan.cycleDay, c.cycleDay);
-  EXPECT_PRED_FORMAT2(sameFloat, jan.janFirst.month, c.janFirst.month);
-  EXPECT_PRED_FORMAT2(sameFloat, jan.janFirst.day, c.janFirst.day);
+  EXPECT_PRED_FORMAT2(sameFloat, jan.civilDate.month, c.janFirst.month);
+  EXPECT_PRED_FORMAT2(sameFloat, jan.civilDate.day, c.janFirst.day);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, JanFirstTest, ::testing::ValuesIn(WorkedExamples),

@@ -60,8 +60,8 @@ class JulianDateTest : public ::testing::TestWithParam<JulianCase> {};
 TEST_P(JulianDateTest, FindsOffsetLeapFlagAndDate) {
   const JulianCase& c = GetParam();
   const JanFirst jan = findJanFirst(c.year);
-  ASSERT_PRED_FORMAT2(sameFloat, jan.janFirst.month, c.janFirst.month);
-  ASSERT_PRED_FORMAT2(sameFloat, jan.janFirst.day, c.janFirst.day);
+  ASSERT_PRED_FORMAT2(sameFloat, jan.civilDate.month, c.janFirst.month);
+  ASSERT_PRED_FORMAT2(sameFloat, jan.civilDate.day, c.janFirst.day);
 
   const JulianResult result = findJulianDate(c.entered, jan);
   EXPECT_PRED_FORMAT2(sameFloat, result.dayOffset, c.dayOffset);
