@@ -185,7 +185,7 @@ class PtyProgram {
         written += writeSome(block.substr(written));
         lastWork = now;
       }
-      if (receiveFor(1ms, writing)) lastWork = Clock::now();
+      if (receiveFor(1ms)) lastWork = Clock::now();
       if (const long long cpu = cpuNanoseconds(pid_); cpu != cpuSeen) {
         cpuSeen = cpu;
         lastWork = Clock::now();
@@ -236,12 +236,16 @@ class PtyProgram {
     _exit(127);
   }
 
-  // Reads what has come within `wait`; true when something came. While `writing`, the wait also
-  // ends as soon as the terminal takes input again.
-  bool receiveFor(std::chrono::milliseconds wait, bool writing = false) {
-    pollfd output{master_, static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0};
+  // Reads what has come within `wait`; true when something came. A paste is written between
+  // these waits: with the terminal's input buffer of several kilobytes, a refill every
+  // millisecond keeps ahead of any reader.
+  bool receiveFor(std::chrono::milliseconds wait) {
+    pollfd output{master_, POLLIN, 0};
     if (poll(&output, 1, static_cast<int>(wait.count())) <= 0) return false;
-    if ((output.revents & POLLIN) == 0) return false;
+    if ((output.revents & POLLIN) == 0) {
+      if ((output.revents & (POLLHUP | POLLERR)) != 0) alive_ = false;
+      return false;
+    }
     std::array<char, 65536> buffer{};
     const ssize_t count = read(master_, buffer.data(), buffer.size());
     if (count <= 0) {
@@ -409,12 +413,20 @@ std::string figure(double value, const char* format) {
 
 std::string longPasteText(const std::optional<PasteFigures>& paste, int capSeconds) {
   if (!paste) return "not run";
-  if (paste->finished) return figure(paste->idleMilliseconds, "%.0f ms");
-  const double taken = paste->takenFraction;
-  std::string text = figure(capSeconds, "not finished within %.0f s cap");
-  if (taken > 0)
-    text += figure(100 * taken, " (%.0f%% taken") + figure(capSeconds / taken, ", ~%.0f s in all)");
-  return text;
+  if (!paste->finished) return figure(capSeconds, "unfinished at %.0f s");
+  return figure(paste->idleMilliseconds, "%.0f ms");
+}
+
+// How far an unfinished paste got within the cap, and what that makes for the whole of it.
+void printUnfinished(const char* name, const std::optional<PasteFigures>& paste, int capSeconds) {
+  if (!paste || paste->finished) return;
+  std::printf("  %s: not finished within the cap of %d s (MERUK_BENCH_PASTE_CAP)", name,
+              capSeconds);
+  if (paste->takenFraction > 0) {
+    std::printf("; it took %.0f%% of the paste, so about %.0f s for all of it",
+                100 * paste->takenFraction, capSeconds / paste->takenFraction);
+  }
+  std::printf("\n");
 }
 
 void printTerminal(const char* terminalType, const Samples& meruk, const Samples& minimal,
@@ -449,11 +461,12 @@ void printTerminal(const char* terminalType, const Samples& meruk, const Samples
              "< 1 s", verdict(mine && mine->finished && mine->idleMilliseconds < 1000));
     printRow("1 MiB paste: CPU", mine ? figure(mine->cpuMicroseconds / 1e6, "%.2f s") : "-",
              floor ? figure(floor->cpuMicroseconds / 1e6, "%.2f s") : "-",
-             mine && floor ? ratioText(mine->cpuMicroseconds, floor->cpuMicroseconds) : "-", "",
-             "");
-    printRow("1 MiB paste: answers a key after", mine && mine->stillAnswers ? "yes" : "no",
+             bothFinished ? ratioText(mine->cpuMicroseconds, floor->cpuMicroseconds) : "-", "", "");
+    printRow("1 MiB paste: answers after it", mine && mine->stillAnswers ? "yes" : "no",
              floor && floor->stillAnswers ? "yes" : "no", "", "yes",
              verdict(mine && mine->stillAnswers));
+    printUnfinished("meruk", mine, capSeconds);
+    printUnfinished("minimal echo", floor, capSeconds);
   }
 
   const double startTime = median(meruk.startMilliseconds);
