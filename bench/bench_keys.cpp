@@ -388,6 +388,10 @@ std::string range(const std::vector<double>& values, const char* format) {
   return text;
 }
 
+bool bothMeasured(const std::vector<double>& ours, const std::vector<double>& floor) {
+  return !ours.empty() && !floor.empty();
+}
+
 std::string ratioText(double value, double floor) {
   if (floor <= 0) return "-";
   char text[32];
@@ -395,13 +399,14 @@ std::string ratioText(double value, double floor) {
   return text;
 }
 
-const char* verdict(bool met) {
+const char* verdict(bool measured, bool met) {
+  if (!measured) return "not measured";
   return met ? "met" : "MISSED";
 }
 
 void printRow(const char* what, const std::string& meruk, const std::string& minimal,
               const std::string& ratio, const std::string& goal, const char* result) {
-  std::printf("  %-30s %-22s %-20s %-8s %-12s %s\n", what, meruk.c_str(), minimal.c_str(),
+  std::printf("  %-33s %-22s %-20s %-8s %-12s %s\n", what, meruk.c_str(), minimal.c_str(),
               ratio.c_str(), goal.c_str(), result);
 }
 
@@ -437,19 +442,26 @@ void printTerminal(const char* terminalType, const Samples& meruk, const Samples
 
   const double bytes = median(meruk.bytes), floorBytes = median(minimal.bytes);
   printRow("bytes, exec to month prompt", figure(bytes, "%.0f"), figure(floorBytes, "%.0f"),
-           ratioText(bytes, floorBytes), "<= 1.02x", verdict(bytes <= 1.02 * floorBytes));
+           ratioText(bytes, floorBytes), "<= 1.02x",
+           verdict(bothMeasured(meruk.bytes, minimal.bytes), bytes <= 1.02 * floorBytes));
 
   const double key = median(meruk.keyMicroseconds), floorKey = median(minimal.keyMicroseconds);
   printRow("CPU per typed key",
            figure(key, "%.1f us") + range(meruk.keyMicroseconds, " [%.0f-%.0f]"),
            figure(floorKey, "%.1f us") + range(minimal.keyMicroseconds, " [%.0f-%.0f]"),
-           ratioText(key, floorKey), "<= 1.15x", verdict(key <= 1.15 * floorKey));
+           ratioText(key, floorKey), "<= 1.15x",
+           verdict(bothMeasured(meruk.keyMicroseconds, minimal.keyMicroseconds),
+                   key <= 1.15 * floorKey));
 
   const double paste = median(meruk.shortPasteMicroseconds);
   const double floorPaste = median(minimal.shortPasteMicroseconds);
   printRow("CPU per 255-character paste", figure(paste / 1e3, "%.2f ms"),
            figure(floorPaste / 1e3, "%.2f ms"), ratioText(paste, floorPaste), "< 2 ms",
-           verdict(!meruk.shortPasteMicroseconds.empty() && paste < 2000));
+           verdict(!meruk.shortPasteMicroseconds.empty(), paste < 2000));
+
+  printRow("255-character paste: idle after",
+           figure(median(meruk.shortPasteIdleMilliseconds), "%.1f ms"),
+           figure(median(minimal.shortPasteIdleMilliseconds), "%.1f ms"), "", "", "");
 
   if (longPasteRun) {
     const auto& mine = meruk.longPaste;
@@ -458,13 +470,14 @@ void printTerminal(const char* terminalType, const Samples& meruk, const Samples
     printRow("1 MiB paste: idle again after", longPasteText(mine, capSeconds),
              longPasteText(floor, capSeconds),
              bothFinished ? ratioText(mine->idleMilliseconds, floor->idleMilliseconds) : "-",
-             "< 1 s", verdict(mine && mine->finished && mine->idleMilliseconds < 1000));
+             "< 1 s",
+             verdict(mine.has_value(), mine && mine->finished && mine->idleMilliseconds < 1000));
     printRow("1 MiB paste: CPU", mine ? figure(mine->cpuMicroseconds / 1e6, "%.2f s") : "-",
              floor ? figure(floor->cpuMicroseconds / 1e6, "%.2f s") : "-",
              bothFinished ? ratioText(mine->cpuMicroseconds, floor->cpuMicroseconds) : "-", "", "");
     printRow("1 MiB paste: answers after it", mine && mine->stillAnswers ? "yes" : "no",
              floor && floor->stillAnswers ? "yes" : "no", "", "yes",
-             verdict(mine && mine->stillAnswers));
+             verdict(mine.has_value(), mine && mine->stillAnswers));
     printUnfinished("meruk", mine, capSeconds);
     printUnfinished("minimal echo", floor, capSeconds);
   }
@@ -473,10 +486,10 @@ void printTerminal(const char* terminalType, const Samples& meruk, const Samples
   printRow("start to month prompt", figure(startTime, "%.1f ms"),
            figure(median(minimal.startMilliseconds), "%.1f ms"),
            ratioText(startTime, median(minimal.startMilliseconds)), "< 20 ms",
-           verdict(!meruk.startMilliseconds.empty() && startTime < 20));
+           verdict(!meruk.startMilliseconds.empty(), startTime < 20));
   printRow("peak RSS", figure(static_cast<double>(meruk.peakKilobytes) / 1024, "%.1f MB"),
            figure(static_cast<double>(minimal.peakKilobytes) / 1024, "%.1f MB"), "", "< 8 MB",
-           verdict(meruk.peakKilobytes > 0 && meruk.peakKilobytes < 8 * 1024));
+           verdict(meruk.peakKilobytes > 0, meruk.peakKilobytes < 8 * 1024));
   if (meruk.failures + minimal.failures > 0) {
     std::printf("  runs without an answer within %lld s: meruk %d, minimal echo %d\n",
                 static_cast<long long>(answerDeadline.count()), meruk.failures, minimal.failures);
