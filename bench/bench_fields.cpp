@@ -1,10 +1,16 @@
-// readNumberField per call beside the C library's strtof on the same typed texts.
+// readNumberField per call beside its peers on the same typed texts: the C library's strtof and
+// std::from_chars; the ratios follow the table.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/fields.h"
+#include "ratio_report.h"
 
 namespace {
 
@@ -25,9 +31,21 @@ void strtofBenchmark(benchmark::State& state, const char* text) {
   }
 }
 
+void fromCharsBenchmark(benchmark::State& state, const char* text) {
+  const std::size_t length = std::strlen(text);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text);
+    float value = 0;
+    const std::from_chars_result result = std::from_chars(text, text + length, value);
+    benchmark::DoNotOptimize(result.ptr);
+    benchmark::DoNotOptimize(value);
+  }
+}
+
 #define MERUK_FIELD_BENCHMARKS(name, text)                 \
   BENCHMARK_CAPTURE(readNumberFieldBenchmark, name, text); \
-  BENCHMARK_CAPTURE(strtofBenchmark, name, text)
+  BENCHMARK_CAPTURE(strtofBenchmark, name, text);          \
+  BENCHMARK_CAPTURE(fromCharsBenchmark, name, text)
 
 // Short entries, as typed at the date prompts.
 MERUK_FIELD_BENCHMARKS(short_1600, "1600");
@@ -42,4 +60,23 @@ MERUK_FIELD_BENCHMARKS(long_denormal_1E_40, "1E-40");
 MERUK_FIELD_BENCHMARKS(long_1_5E_300, "1.5E-300");
 MERUK_FIELD_BENCHMARKS(long_9_87654321E_4000, "9.87654321E-4000");
 
+constexpr const char* caseNames[] = {
+    "short_1600",           "short_4299_9999",      "short_minus_point_25", "long_6_02214076E23",
+    "long_1_602176634E_19", "long_3_4028235E38",    "long_21_digits",       "long_denormal_1E_40",
+    "long_1_5E_300",        "long_9_87654321E_4000"};
+
+std::vector<meruk::bench::RatioPair> ratioPairs() {
+  std::vector<meruk::bench::RatioPair> pairs;
+  for (const std::string name : caseNames) {
+    const std::string ours = "readNumberFieldBenchmark/" + name;
+    pairs.push_back({ours, "strtofBenchmark/" + name});
+    pairs.push_back({ours, "fromCharsBenchmark/" + name});
+  }
+  return pairs;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  return meruk::bench::runWithRatios(argc, argv, ratioPairs());
+}

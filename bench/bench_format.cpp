@@ -1,7 +1,9 @@
-// formatNumber per call beside snprintf("%.7g") on the same values.
+// formatNumber per call beside its peers on the same values: snprintf("%.7g") and
+// std::to_chars(general, 7); the ratios follow the table.
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "numbers/number_format.h"
+#include "ratio_report.h"
 
 namespace {
 
@@ -52,11 +55,22 @@ void snprintfCall(float value) {
   benchmark::DoNotOptimize(text);
 }
 
+void toCharsCall(float value) {
+  char text[32];
+  const std::to_chars_result result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+  benchmark::DoNotOptimize(result.ptr);
+  benchmark::DoNotOptimize(text);
+}
+
 void BM_FormatNumber_RandomBits(benchmark::State& state) {
   formatEach(state, randomBitPatterns(), formatNumberCall);
 }
 void BM_Snprintf7g_RandomBits(benchmark::State& state) {
   formatEach(state, randomBitPatterns(), snprintfCall);
+}
+void BM_ToCharsGeneral7_RandomBits(benchmark::State& state) {
+  formatEach(state, randomBitPatterns(), toCharsCall);
 }
 void BM_FormatNumber_DialogueNumbers(benchmark::State& state) {
   formatEach(state, dialogueNumbers(), formatNumberCall);
@@ -64,10 +78,24 @@ void BM_FormatNumber_DialogueNumbers(benchmark::State& state) {
 void BM_Snprintf7g_DialogueNumbers(benchmark::State& state) {
   formatEach(state, dialogueNumbers(), snprintfCall);
 }
+void BM_ToCharsGeneral7_DialogueNumbers(benchmark::State& state) {
+  formatEach(state, dialogueNumbers(), toCharsCall);
+}
 
 BENCHMARK(BM_FormatNumber_RandomBits);
 BENCHMARK(BM_Snprintf7g_RandomBits);
+BENCHMARK(BM_ToCharsGeneral7_RandomBits);
 BENCHMARK(BM_FormatNumber_DialogueNumbers);
 BENCHMARK(BM_Snprintf7g_DialogueNumbers);
+BENCHMARK(BM_ToCharsGeneral7_DialogueNumbers);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  return meruk::bench::runWithRatios(
+      argc, argv,
+      {{"BM_FormatNumber_RandomBits", "BM_Snprintf7g_RandomBits"},
+       {"BM_FormatNumber_RandomBits", "BM_ToCharsGeneral7_RandomBits"},
+       {"BM_FormatNumber_DialogueNumbers", "BM_Snprintf7g_DialogueNumbers"},
+       {"BM_FormatNumber_DialogueNumbers", "BM_ToCharsGeneral7_DialogueNumbers"}});
+}

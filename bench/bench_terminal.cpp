@@ -2,6 +2,9 @@
 // 80 by 25: (a) the title screen drawn on a blank screen, (b) one scroll of a full window.
 // Goals: (a) at most 1.25 bytes per character of its lines, (b) under 200 bytes.
 //
+// These count the drawing alone, on a terminal already set up; bench_keys counts what a user's
+// terminal receives from exec until the month prompt waits, start-up included.
+//
 // A plain program rather than a timing benchmark: it counts bytes. A child process drives the
 // backend on the pseudo-terminal; after each step it tells the parent through a pipe and waits,
 // while the parent collects everything that arrived for that step.

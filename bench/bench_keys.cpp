@@ -1,0 +1,555 @@
+// What a user meets at the month prompt, measured on a pseudo-terminal of 80 by 25: meruk beside
+// minimal_echo, an ncurses program that draws the same first screen in one refresh and echoes
+// each key with addch + refresh. For each terminal type, both programs, on the same CPU:
+//   - bytes written from exec until the month prompt waits;
+//   - processor time per typed key, each key typed after the previous one has been answered;
+//   - processor time for a 255-character line pasted in one write;
+//   - a 1 MiB paste: how long until the program is idle again, and whether it still answers.
+// Every figure is printed with its ratio to the minimal program and its goal. Rounds alternate
+// between the programs in random order; the figures are medians.
+//
+// Processor time is the child's own (/proc/PID/schedstat), not wall time. Environment:
+//   MERUK_BENCH_ROUNDS=5          rounds of the start, key and 255-character measures
+//   MERUK_BENCH_PASTE_CAP=30      seconds a 1 MiB paste may take before it counts as unfinished
+//   MERUK_BENCH_SKIP_MIB=1        leaves the 1 MiB paste out
+//   MERUK_BENCH_SEED=n            the order of the runs
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr std::string_view promptMarker = "Enter Egyptian Civil month number (1-13):";
+constexpr auto startQuiet = 200ms;   // no output for this long: the first screen is complete
+constexpr auto idleQuiet = 100ms;    // no output nor processor time for this long: idle again
+constexpr auto answerDeadline = 5s;  // for the start and for each key
+constexpr unsigned short windowRows = 25;
+constexpr unsigned short windowColumns = 80;
+constexpr int warmUpKeys = 4;
+constexpr int keyGroups = 2;            // each: digits, then as many Backspaces
+constexpr int digitsPerGroup = 40;      // the line wraps once, far below its cap of 255
+constexpr char backspaceByte = '\x7f';  // what terminals send for Backspace
+constexpr char escapeByte = '\x1b';
+constexpr std::size_t shortPasteLength = 255;
+constexpr std::size_t longPasteLength = 1 << 20;
+
+// ---- The child's figures from /proc -------------------------------------------------------
+
+std::string procFile(pid_t pid, const char* name) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Time on a processor in nanoseconds; from /proc/PID/stat (in clock ticks) without schedstat.
+long long cpuNanoseconds(pid_t pid) {
+  std::istringstream schedstat(procFile(pid, "schedstat"));
+  long long nanoseconds = -1;
+  if (schedstat >> nanoseconds) return nanoseconds;
+  const std::string stat = procFile(pid, "stat");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string skipped;
+  for (int field = 3; field < 14; ++field) fields >> skipped;
+  long long userTicks = 0, systemTicks = 0;
+  fields >> userTicks >> systemTicks;
+  return (userTicks + systemTicks) * (1'000'000'000LL / sysconf(_SC_CLK_TCK));
+}
+
+// 'S' while the child sleeps (waiting for input), 'R' while it runs.
+char schedulerState(pid_t pid) {
+  const std::string stat = procFile(pid, "stat");
+  const std::size_t end = stat.rfind(')');
+  return end == std::string::npos || end + 2 >= stat.size() ? '?' : stat[end + 2];
+}
+
+// Bytes the child has read so far, or -1 when /proc does not tell.
+long long bytesReadByChild(pid_t pid) {
+  std::istringstream io(procFile(pid, "io"));
+  std::string name;
+  long long value = 0;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  return -1;
+}
+
+// ---- A program on a pseudo-terminal --------------------------------------------------------
+
+struct Program {
+  const char* name;
+  const char* path;
+};
+
+struct StartFigures {
+  double bytes = 0;         // from exec until the prompt waits
+  double milliseconds = 0;  // from fork until the prompt has come
+};
+
+struct PasteFigures {
+  bool finished = false;
+  double cpuMicroseconds = 0;
+  double idleMilliseconds = 0;  // from the first byte written until the last sign of work
+  double takenFraction = 0;     // of the paste, when not finished
+  bool stillAnswers = false;
+};
+
+class PtyProgram {
+ public:
+  PtyProgram(const Program& program, const char* terminalType, int cpu) {
+    winsize size{};
+    size.ws_row = windowRows;
+    size.ws_col = windowColumns;
+    started_ = Clock::now();
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) execProgram(program.path, terminalType, cpu);
+    if (pid_ > 0) fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  }
+
+  ~PtyProgram() {
+    if (pid_ > 0 && !reaped_) stop();
+    if (master_ >= 0) close(master_);
+  }
+
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  // Waits for the month prompt and then for a quiet terminal with the program asleep.
+  std::optional<StartFigures> waitForPrompt() {
+    const auto deadline = started_ + answerDeadline;
+    while (recent_.find(promptMarker) == std::string::npos) {
+      if (Clock::now() > deadline || !alive_) return std::nullopt;
+      receiveFor(5ms);
+    }
+    const auto promptShown = lastOutput_;
+    while (Clock::now() - lastOutput_ < startQuiet || schedulerState(pid_) != 'S') {
+      receiveFor(10ms);
+      if (Clock::now() > deadline + startQuiet) return std::nullopt;
+    }
+    const std::chrono::duration<double, std::milli> startTime = promptShown - started_;
+    return StartFigures{static_cast<double>(received_), startTime.count()};
+  }
+
+  // Types one byte and waits until the program has answered it: some output has come and the
+  // program sleeps again with nothing more to send. With `echo`, that character must be in it.
+  bool type(char byte, std::optional<char> echo = std::nullopt) {
+    const std::size_t before = received_;
+    recent_.clear();
+    if (write(master_, &byte, 1) != 1) return false;
+    const auto deadline = Clock::now() + answerDeadline;
+    while (Clock::now() < deadline && alive_) {
+      if (receiveFor(1ms)) continue;
+      if (received_ > before && schedulerState(pid_) == 'S' && !receiveFor(0ms)) {
+        return !echo || recent_.find(*echo) != std::string::npos;
+      }
+    }
+    return false;
+  }
+
+  // Writes `block` as fast as the terminal takes it, then waits until the program is idle: no
+  // output and no growth of its processor time for a while. Gives up after `cap`.
+  PasteFigures paste(std::string_view block, Clock::duration cap) {
+    PasteFigures figures;
+    const long long cpuBefore = cpuNanoseconds(pid_);
+    const long long readBefore = bytesReadByChild(pid_);
+    long long cpuSeen = cpuBefore;
+    std::size_t written = 0;
+    const auto start = Clock::now();
+    auto lastWork = start;
+    for (;;) {
+      const auto now = Clock::now();
+      if (now - start > cap || !alive_) break;
+      const bool writing = written < block.size();
+      if (writing) {
+        written += writeSome(block.substr(written));
+        lastWork = now;
+      }
+      if (receiveFor(1ms)) lastWork = Clock::now();
+      if (const long long cpu = cpuNanoseconds(pid_); cpu != cpuSeen) {
+        cpuSeen = cpu;
+        lastWork = Clock::now();
+      }
+      if (written == block.size() && Clock::now() - lastWork >= idleQuiet &&
+          schedulerState(pid_) == 'S') {
+        figures.finished = true;
+        break;
+      }
+    }
+    figures.cpuMicroseconds = static_cast<double>(cpuNanoseconds(pid_) - cpuBefore) / 1e3;
+    figures.idleMilliseconds = std::chrono::duration<double, std::milli>(lastWork - start).count();
+    const long long readAfter = bytesReadByChild(pid_);
+    const double taken = readBefore >= 0 && readAfter >= 0
+                             ? static_cast<double>(readAfter - readBefore)
+                             : static_cast<double>(written);
+    figures.takenFraction = std::min(1.0, taken / static_cast<double>(block.size()));
+    return figures;
+  }
+
+  long long cpu() const { return cpuNanoseconds(pid_); }
+  bool started() const { return pid_ > 0; }
+
+  // Ends the program and gives its peak resident memory in kilobytes.
+  long stop() {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(pid_, &status, 0, &usage);
+    reaped_ = true;
+    return usage.ru_maxrss;
+  }
+
+ private:
+  [[noreturn]] static void execProgram(const char* path, const char* terminalType, int cpu) {
+    setenv("TERM", terminalType, 1);
+    setenv("LANG", "C.UTF-8", 1);
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "ESCDELAY"}) {
+      unsetenv(name);
+    }
+    if (cpu >= 0) {
+      cpu_set_t set;
+      CPU_ZERO(&set);
+      CPU_SET(cpu, &set);
+      sched_setaffinity(0, sizeof set, &set);
+    }
+    execl(path, path, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+
+  // Reads what has come within `wait`; true when something came. A paste is written between
+  // these waits: with the terminal's input buffer of several kilobytes, a refill every
+  // millisecond keeps ahead of any reader.
+  bool receiveFor(std::chrono::milliseconds wait) {
+    pollfd output{master_, POLLIN, 0};
+    if (poll(&output, 1, static_cast<int>(wait.count())) <= 0) return false;
+    if ((output.revents & POLLIN) == 0) {
+      if ((output.revents & (POLLHUP | POLLERR)) != 0) alive_ = false;
+      return false;
+    }
+    std::array<char, 65536> buffer{};
+    const ssize_t count = read(master_, buffer.data(), buffer.size());
+    if (count <= 0) {
+      if ((output.revents & (POLLHUP | POLLERR)) != 0) alive_ = false;
+      return false;
+    }
+    received_ += static_cast<std::size_t>(count);
+    if (recent_.size() > 65536) recent_.erase(0, recent_.size() - 4096);
+    recent_.append(buffer.data(), static_cast<std::size_t>(count));
+    lastOutput_ = Clock::now();
+    return true;
+  }
+
+  std::size_t writeSome(std::string_view rest) {
+    const ssize_t count = write(master_, rest.data(), rest.size());
+    return count > 0 ? static_cast<std::size_t>(count) : 0;
+  }
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  bool alive_ = true;
+  bool reaped_ = false;
+  Clock::time_point started_;
+  Clock::time_point lastOutput_;
+  std::size_t received_ = 0;
+  std::string recent_;
+};
+
+// ---- Sessions --------------------------------------------------------------------------------
+
+struct Samples {
+  std::vector<double> bytes, startMilliseconds, keyMicroseconds;
+  std::vector<double> shortPasteMicroseconds, shortPasteIdleMilliseconds;
+  std::optional<PasteFigures> longPaste;
+  long peakKilobytes = 0;
+  int failures = 0;
+};
+
+std::string digits(std::size_t length) {
+  std::string text;
+  for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char>('1' + i % 9));
+  return text;
+}
+
+bool typeDigitsAndErase(PtyProgram& program, int count) {
+  for (int i = 0; i < count; ++i) {
+    const char digit = static_cast<char>('1' + i % 9);
+    if (!program.type(digit, digit)) return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!program.type(backspaceByte)) return false;
+  }
+  return true;
+}
+
+// Start, keys typed one at a time, and a pasted 255-character line, in one process.
+void runKeySession(const Program& program, const char* terminalType, int cpu, Samples& samples) {
+  PtyProgram child(program, terminalType, cpu);
+  const std::optional<StartFigures> start = child.started() ? child.waitForPrompt() : std::nullopt;
+  if (!start) {
+    ++samples.failures;
+    return;
+  }
+  samples.bytes.push_back(start->bytes);
+  samples.startMilliseconds.push_back(start->milliseconds);
+
+  bool answered = typeDigitsAndErase(child, warmUpKeys / 2);
+  const long long cpuBefore = child.cpu();
+  for (int group = 0; group < keyGroups && answered; ++group) {
+    answered = typeDigitsAndErase(child, digitsPerGroup);
+  }
+  const long long cpuAfter = child.cpu();
+  if (answered) {
+    constexpr int keys = keyGroups * digitsPerGroup * 2;
+    samples.keyMicroseconds.push_back(static_cast<double>(cpuAfter - cpuBefore) / 1e3 / keys);
+    const PasteFigures paste = child.paste(digits(shortPasteLength), 10s);
+    if (paste.finished && child.type(escapeByte)) {
+      samples.shortPasteMicroseconds.push_back(paste.cpuMicroseconds);
+      samples.shortPasteIdleMilliseconds.push_back(paste.idleMilliseconds);
+    } else {
+      ++samples.failures;
+    }
+  } else {
+    ++samples.failures;
+  }
+  samples.peakKilobytes = std::max(samples.peakKilobytes, child.stop());
+}
+
+// A 1 MiB paste at the month prompt; afterwards Esc must erase the line and a digit be echoed.
+void runLongPasteSession(const Program& program, const char* terminalType, int cpu,
+                         Clock::duration cap, Samples& samples) {
+  PtyProgram child(program, terminalType, cpu);
+  if (!child.started() || !child.waitForPrompt()) {
+    ++samples.failures;
+    return;
+  }
+  PasteFigures paste = child.paste(digits(longPasteLength), cap);
+  paste.stillAnswers = paste.finished && child.type(escapeByte) && child.type('5', '5');
+  samples.longPaste = paste;
+  samples.peakKilobytes = std::max(samples.peakKilobytes, child.stop());
+}
+
+// ---- Settings and the report --------------------------------------------------------------
+
+int environmentNumber(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+// The children run on one CPU, this program on another when there is one.
+int pinProcesses() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+  std::vector<int> cpus;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+  }
+  if (cpus.empty()) return -1;
+  if (cpus.size() > 1) {
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    CPU_SET(cpus.front(), &own);
+    sched_setaffinity(0, sizeof own, &own);
+  }
+  return cpus.back();
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string range(const std::vector<double>& values, const char* format) {
+  if (values.empty()) return "";
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  char text[64];
+  std::snprintf(text, sizeof text, format, *low, *high);
+  return text;
+}
+
+bool bothMeasured(const std::vector<double>& ours, const std::vector<double>& floor) {
+  return !ours.empty() && !floor.empty();
+}
+
+std::string ratioText(double value, double floor) {
+  if (floor <= 0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fx", value / floor);
+  return text;
+}
+
+const char* verdict(bool measured, bool met) {
+  if (!measured) return "not measured";
+  return met ? "met" : "MISSED";
+}
+
+void printRow(const char* what, const std::string& meruk, const std::string& minimal,
+              const std::string& ratio, const std::string& goal, const char* result) {
+  std::printf("  %-33s %-22s %-20s %-8s %-12s %s\n", what, meruk.c_str(), minimal.c_str(),
+              ratio.c_str(), goal.c_str(), result);
+}
+
+std::string figure(double value, const char* format) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string longPasteText(const std::optional<PasteFigures>& paste, int capSeconds) {
+  if (!paste) return "not run";
+  if (!paste->finished) return figure(capSeconds, "unfinished at %.0f s");
+  return figure(paste->idleMilliseconds, "%.0f ms");
+}
+
+// How far an unfinished paste got within the cap, and what that makes for the whole of it.
+void printUnfinished(const char* name, const std::optional<PasteFigures>& paste, int capSeconds) {
+  if (!paste || paste->finished) return;
+  std::printf("  %s: not finished within the cap of %d s (MERUK_BENCH_PASTE_CAP)", name,
+              capSeconds);
+  if (paste->takenFraction > 0) {
+    std::printf("; it took %.0f%% of the paste, so about %.0f s for all of it",
+                100 * paste->takenFraction, capSeconds / paste->takenFraction);
+  }
+  std::printf("\n");
+}
+
+void printTerminal(const char* terminalType, const Samples& meruk, const Samples& minimal,
+                   int capSeconds, bool longPasteRun) {
+  std::printf("\nTERM=%s%s\n", terminalType,
+              meruk.failures + minimal.failures > 0 ? "  (some runs failed, see below)" : "");
+  printRow("", "meruk", "minimal echo", "ratio", "goal", "");
+
+  const double bytes = median(meruk.bytes), floorBytes = median(minimal.bytes);
+  printRow("bytes, exec to month prompt", figure(bytes, "%.0f"), figure(floorBytes, "%.0f"),
+           ratioText(bytes, floorBytes), "<= 1.02x",
+           verdict(bothMeasured(meruk.bytes, minimal.bytes), bytes <= 1.02 * floorBytes));
+
+  const double key = median(meruk.keyMicroseconds), floorKey = median(minimal.keyMicroseconds);
+  printRow("CPU per typed key",
+           figure(key, "%.1f us") + range(meruk.keyMicroseconds, " [%.0f-%.0f]"),
+           figure(floorKey, "%.1f us") + range(minimal.keyMicroseconds, " [%.0f-%.0f]"),
+           ratioText(key, floorKey), "<= 1.15x",
+           verdict(bothMeasured(meruk.keyMicroseconds, minimal.keyMicroseconds),
+                   key <= 1.15 * floorKey));
+
+  const double paste = median(meruk.shortPasteMicroseconds);
+  const double floorPaste = median(minimal.shortPasteMicroseconds);
+  printRow("CPU per 255-character paste", figure(paste / 1e3, "%.2f ms"),
+           figure(floorPaste / 1e3, "%.2f ms"), ratioText(paste, floorPaste), "< 2 ms",
+           verdict(!meruk.shortPasteMicroseconds.empty(), paste < 2000));
+
+  printRow("255-character paste: idle after",
+           figure(median(meruk.shortPasteIdleMilliseconds), "%.1f ms"),
+           figure(median(minimal.shortPasteIdleMilliseconds), "%.1f ms"), "", "", "");
+
+  if (longPasteRun) {
+    const auto& mine = meruk.longPaste;
+    const auto& floor = minimal.longPaste;
+    const bool bothFinished = mine && floor && mine->finished && floor->finished;
+    printRow("1 MiB paste: idle again after", longPasteText(mine, capSeconds),
+             longPasteText(floor, capSeconds),
+             bothFinished ? ratioText(mine->idleMilliseconds, floor->idleMilliseconds) : "-",
+             "< 1 s",
+             verdict(mine.has_value(), mine && mine->finished && mine->idleMilliseconds < 1000));
+    printRow("1 MiB paste: CPU", mine ? figure(mine->cpuMicroseconds / 1e6, "%.2f s") : "-",
+             floor ? figure(floor->cpuMicroseconds / 1e6, "%.2f s") : "-",
+             bothFinished ? ratioText(mine->cpuMicroseconds, floor->cpuMicroseconds) : "-", "", "");
+    printRow("1 MiB paste: answers after it", mine && mine->stillAnswers ? "yes" : "no",
+             floor && floor->stillAnswers ? "yes" : "no", "", "yes",
+             verdict(mine.has_value(), mine && mine->stillAnswers));
+    printUnfinished("meruk", mine, capSeconds);
+    printUnfinished("minimal echo", floor, capSeconds);
+  }
+
+  const double startTime = median(meruk.startMilliseconds);
+  printRow("start to month prompt", figure(startTime, "%.1f ms"),
+           figure(median(minimal.startMilliseconds), "%.1f ms"),
+           ratioText(startTime, median(minimal.startMilliseconds)), "< 20 ms",
+           verdict(!meruk.startMilliseconds.empty(), startTime < 20));
+  printRow("peak RSS", figure(static_cast<double>(meruk.peakKilobytes) / 1024, "%.1f MB"),
+           figure(static_cast<double>(minimal.peakKilobytes) / 1024, "%.1f MB"), "", "< 8 MB",
+           verdict(meruk.peakKilobytes > 0, meruk.peakKilobytes < 8 * 1024));
+  if (meruk.failures + minimal.failures > 0) {
+    std::printf("  runs without an answer within %lld s: meruk %d, minimal echo %d\n",
+                static_cast<long long>(answerDeadline.count()), meruk.failures, minimal.failures);
+  }
+}
+
+}  // namespace
+
+int main() {
+  const std::array<Program, 2> programs = {Program{"meruk", MERUK_BINARY},
+                                           Program{"minimal echo", MINIMAL_ECHO_BINARY}};
+  const std::array<const char*, 2> terminalTypes = {"xterm-256color", "tmux-256color"};
+  const int rounds = std::max(1, environmentNumber("MERUK_BENCH_ROUNDS", 5));
+  const int capSeconds = std::max(1, environmentNumber("MERUK_BENCH_PASTE_CAP", 30));
+  const bool longPasteRun = environmentNumber("MERUK_BENCH_SKIP_MIB", 0) == 0;
+  const auto seed = static_cast<unsigned>(
+      environmentNumber("MERUK_BENCH_SEED", static_cast<int>(std::random_device{}() & 0xffff)));
+  const int cpu = pinProcesses();
+
+  std::printf(
+      "meruk and a minimal ncurses echo program on a pseudo-terminal of %dx%d, both on CPU %d\n"
+      "%d rounds in random order (MERUK_BENCH_SEED=%u), medians; %d keys per round, each typed "
+      "after the previous one was answered\n",
+      windowColumns, windowRows, cpu, rounds, seed, keyGroups * digitsPerGroup * 2);
+  std::fflush(stdout);
+
+  // samples[terminal][program]
+  std::array<std::array<Samples, 2>, 2> samples{};
+  struct Run {
+    std::size_t terminal, program;
+  };
+  std::vector<Run> runs;
+  for (std::size_t terminal = 0; terminal < terminalTypes.size(); ++terminal) {
+    for (std::size_t program = 0; program < programs.size(); ++program) {
+      runs.push_back({terminal, program});
+    }
+  }
+  std::mt19937 order(seed);
+  for (int round = 0; round < rounds; ++round) {
+    std::shuffle(runs.begin(), runs.end(), order);
+    for (const Run& run : runs) {
+      runKeySession(programs[run.program], terminalTypes[run.terminal], cpu,
+                    samples[run.terminal][run.program]);
+    }
+  }
+  if (longPasteRun) {
+    std::shuffle(runs.begin(), runs.end(), order);
+    for (const Run& run : runs) {
+      runLongPasteSession(programs[run.program], terminalTypes[run.terminal], cpu,
+                          std::chrono::seconds(capSeconds), samples[run.terminal][run.program]);
+    }
+  } else {
+    std::printf("1 MiB paste left out (MERUK_BENCH_SKIP_MIB)\n");
+  }
+
+  bool anyMeasured = false;
+  for (std::size_t terminal = 0; terminal < terminalTypes.size(); ++terminal) {
+    printTerminal(terminalTypes[terminal], samples[terminal][0], samples[terminal][1], capSeconds,
+                  longPasteRun);
+    anyMeasured = anyMeasured || !samples[terminal][0].bytes.empty();
+  }
+  return anyMeasured ? 0 : 1;
+}
