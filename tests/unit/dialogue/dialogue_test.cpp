@@ -15,10 +15,10 @@
 namespace meruk {
 namespace {
 
-using testing::padded;
-using testing::ScriptedKeys;
-using testing::windowAfter;
-using testing::windowRowsOf;
+using test::padded;
+using test::ScriptedKeys;
+using test::windowAfter;
+using test::windowRowsOf;
 using Lines = std::vector<std::string>;
 
 const Lines titleScreen = {

@@ -13,7 +13,7 @@
 namespace meruk {
 namespace {
 
-using testing_support::sameFloat;
+using test::sameFloat;
 
 __extension__ typedef unsigned __int128 UInt128;
 

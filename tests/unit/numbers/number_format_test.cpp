@@ -7,22 +7,18 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "float_bits.h"
+
 namespace meruk {
 namespace {
 
-std::string describe(float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%a (bits 0x%08x)", static_cast<double>(value),
-                std::bit_cast<std::uint32_t>(value));
-  return text;
-}
+using test::describeFloat;
 
 struct KnownCase {
   float value;
@@ -30,13 +26,13 @@ struct KnownCase {
 };
 
 void PrintTo(const KnownCase& c, std::ostream* os) {
-  *os << describe(c.value);
+  *os << describeFloat(c.value);
 }
 
 class KnownNumbers : public testing::TestWithParam<KnownCase> {};
 
 TEST_P(KnownNumbers, GiveTheirText) {
-  EXPECT_EQ(formatNumber(GetParam().value), GetParam().text) << describe(GetParam().value);
+  EXPECT_EQ(formatNumber(GetParam().value), GetParam().text) << describeFloat(GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,7 +221,8 @@ TEST(FormatNumber, MatchesExactExpansionOnRandomBitPatterns) {
     const std::string actual = formatNumber(value);
     if (actual != expected) {
       ++mismatches;
-      ADD_FAILURE() << describe(value) << ": \"" << actual << "\", expected \"" << expected << "\"";
+      ADD_FAILURE() << describeFloat(value) << ": \"" << actual << "\", expected \"" << expected
+                    << "\"";
     }
   }
 }
@@ -249,7 +246,7 @@ TEST(FormatNumber, MatchesExactExpansionNextToSevenDigitHalves) {
       const std::string actual = formatNumber(value);
       if (actual != expected) {
         ++mismatches;
-        ADD_FAILURE() << describe(value) << ": \"" << actual << "\", expected \"" << expected
+        ADD_FAILURE() << describeFloat(value) << ": \"" << actual << "\", expected \"" << expected
                       << "\"";
       }
     }
