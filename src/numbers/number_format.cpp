@@ -4,12 +4,21 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace meruk {
 
 namespace {
 
 constexpr int keptDigits = 7;
+
+// The digits are cut from a fixed-width scientific text: for a binary32 float its decimal
+// exponent has two digits at most (1.4E-45 to 3.4E+38), and the claim about the eighth digit
+// below holds for 24-bit significands.
+static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE-754 binary32");
+static_assert(std::numeric_limits<float>::digits == 24);
+static_assert(std::numeric_limits<float>::max_exponent10 == 38 &&
+              std::numeric_limits<float>::min_exponent10 == -37);
 
 // The magnitude as 0.d1...dN times 10 to the power `places`, N from 1 to 7, no trailing zeros.
 struct SevenDigits {

@@ -10,12 +10,16 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace meruk::test {
+
+// The bits shown and compared are those of an IEEE-754 binary32 float.
+static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == sizeof(std::uint32_t));
 
 inline std::string describeFloat(std::optional<float> value) {
   if (!value) return "empty (beyond the float range)";

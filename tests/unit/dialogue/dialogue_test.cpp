@@ -250,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "is Julian date August 23 ,-3.4E+38 B.C."}),
     reportCaseName);
 
+// Letter for letter what the program shows, its typos and blanks included.
 const Lines januaryFirstWarning = {
     "",
     "Oops! There is one glitch in the progam, which due to the",
