@@ -6,7 +6,7 @@
 // even, denormals included. There are no infinities or NaN: the exponent simply grows, and the
 // caller asks exceedsExtendedRange where the real format would have overflowed. Exponents must
 // stay far inside the int32 range (number reading keeps them within ±40000). A zero divisor is
-// outside the contract: the 128-bit division by it traps.
+// outside the contract: dividing by it is undefined (on x86 the 128-bit division traps).
 //
 //   Extended ten = extendedFromInteger(10);
 //   Extended tenth = divide(extendedFromInteger(1), ten);  // 0.1 to 64 bits
