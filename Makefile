@@ -6,7 +6,7 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 5
 CLANGXX := $(shell command -v clang++ 2>/dev/null)
 
-.PHONY: all deps build test test-sanitized fuzz fuzz-smoke run bench clean
+.PHONY: all deps build test test-sanitized fuzz fuzz-smoke format-check package run bench clean
 
 all: build
 
@@ -17,8 +17,9 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERUK_REQUIRE_ALL_PARTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-# Sanitized unit tests and a short fuzz run first; the full suite last, so its summary closes the run.
-test: test-sanitized fuzz-smoke build
+# The format, sanitized unit tests and a short fuzz run first; the full suite (the package test
+# among it) last, so its summary closes the run.
+test: format-check test-sanitized fuzz-smoke build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 test-sanitized: deps
@@ -49,6 +50,14 @@ else
 	  "$$target" -max_total_time=$(FUZZ_SECONDS) >"$$log" 2>&1 || { tail -n 40 "$$log"; exit 1; }; \
 	done
 endif
+
+# clang-format --dry-run --Werror over the git-tracked sources in src, tests, bench and fuzz.
+format-check: deps
+	@scripts/format-check
+
+# The Debian package, left in $(BUILD)/: meruk_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 run: build
 	$(BUILD)/meruk

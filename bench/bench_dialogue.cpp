@@ -11,7 +11,7 @@ namespace {
 void BM_ScriptedPass(benchmark::State& state) {
   for (auto _ : state) {
     meruk::ConsoleOutput screen;
-    meruk::testing::ScriptedKeys keys;
+    meruk::test::ScriptedKeys keys;
     keys.line("1").line("1").line("0").line("1600").line("N");
     meruk::ConsoleInput input(screen, keys, nullptr);
     benchmark::DoNotOptimize(

@@ -38,6 +38,7 @@ class ConsoleInput {
   //   input.promptedInput("Do you want to input another date? (Y/N)", {.addQuestionMark = true});
   void promptedInput(std::optional<std::string_view> prompt, PromptStyle style);
 
+  // The field readers of fields.h on the last line read, from where the previous read stopped.
   std::optional<float> readNumberField() { return meruk::readNumberField(line_); }
   std::string readTextField() { return meruk::readTextField(line_); }
   const InputLine& line() const { return line_; }

@@ -43,8 +43,9 @@ class ConsoleOutput {
   int cursorColumn() const { return cursorColumn_; }  // 1 to 80
   bool wrapPending() const { return wrapPending_; }
 
-  unsigned char cell(int row, int column) const;  // 1-based
-  std::string rowText(int row) const;             // the 80 codes of a row, as they stand
+  // 1-based; a row outside 1 to 25 or a column outside 1 to 80 throws std::out_of_range.
+  unsigned char cell(int row, int column) const;
+  std::string rowText(int row) const;  // the 80 codes of a row, as they stand
 
  private:
   using Row = std::array<unsigned char, screenColumns>;

@@ -1,4 +1,11 @@
 // Where the screen model is shown: the terminal, or nothing at all in the tests.
+//
+// The line editor calls present before it waits for each key (cursor shown) and once after the
+// line (cursor hidden); a display copies the model out and never changes it.
+//
+//   class Recorder final : public Display {
+//     void present(const ConsoleOutput& screen, bool showCursor) override { rows.push_back(...); }
+//   };
 #pragma once
 
 namespace meruk {

@@ -1,4 +1,11 @@
 // One key press as the line editor sees it, and the source that delivers them.
+//
+// Enter, Backspace and Esc arrive as characters with their codes; only Left has a kind of its
+// own among the keys without a code. Once a source has said inputClosed it says nothing else.
+//
+//   Key::character('7')        // the digit 7
+//   Key::character(enterCode)  // Enter (also Ctrl-M)
+//   Key::noCharacter()         // Up, F1, Alt-x: entered as code 0
 #pragma once
 
 #include <cstdint>

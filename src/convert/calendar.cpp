@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <tuple>
 
 // Each float formula below adds or subtracts a float and whole numbers of at most 13 bits (4412,
@@ -14,6 +15,14 @@
 
 namespace meruk {
 namespace {
+
+// Every quantity is an IEEE-754 single. The leap-year count takes a float apart into its 24-bit
+// significand and a binary exponent of at most 128, and counts on 2^24 as the first float from
+// which whole numbers are no longer consecutive.
+static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE-754 binary32");
+static_assert(std::numeric_limits<float>::digits == 24, "a float significand has 24 bits");
+static_assert(std::numeric_limits<float>::max_exponent == 128, "floats stay below 2^128");
+static_assert(0x1p24f + 1 == 0x1p24f && 0x1p24f - 1 != 0x1p24f);
 
 constexpr std::array<std::string_view, 12> MonthNames = {
     "January", "February", "March",     "April",   "May",      "June",

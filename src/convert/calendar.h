@@ -18,6 +18,14 @@
 //
 // The functions are pure: the records in, a fresh record out. They expect the civil month and day
 // to be whole numbers in range (the dialogue refuses others); years may be fractional or negative.
+//
+// Outside that contract they still return, without fault:
+//   - a B.C. entry above 4412 (before the anchor) or NaN gives yearIndex 0, cycleDay 0 and the
+//     anchor's I Peret 4 on 1 January; an infinite year gives cycleDay 0 and I Peret 4 as well;
+//   - a month or day out of range or fractional gives whatever the formulas make of it, provided
+//     30 × (month − 1) + day stays within ±2^31: with jan of 1600 A.D., findJulianDate({14, 1},
+//     jan) is 13 August and findJulianDate({-20, 1}, jan) a Julian month -1 with an empty name;
+//   - a Julian month outside 1 to 12 has no Gregorian date (gregorianShift 0).
 #pragma once
 
 #include <cstdint>
@@ -64,10 +72,15 @@ struct GregorianDate {
   std::string_view monthName;
 };
 
-// The twelve English month names of the Julian and Gregorian calendars.
-std::string_view monthName(int month);  // 1 to 12
+// The twelve English month names of the Julian and Gregorian calendars; empty outside 1 to 12.
+//
+//   monthName(7)   // "July"
+//   monthName(13)  // ""
+std::string_view monthName(int month);
 
 // Step 1: the civil date on 1 January of the entered Julian year.
+//
+//   findJanFirst(yearEntryFrom(747, 0))  // yearIndex 3666, cycleDay 186, {11, 10} (III Shemu 10)
 struct JanFirst {
   float yearIndex = 0;     // 4412 B.C. is 1; B.C. n is 4413 - n, A.D. n is n + 4412
   float cycleDay = 0;      // Julian leap years since the anchor, reduced into 1 to 365
@@ -75,7 +88,10 @@ struct JanFirst {
 };
 JanFirst findJanFirst(const YearEntry& year);
 
-// Step 2: the Julian date on which the entered civil date falls.
+// Step 2: the Julian date on which the entered civil date falls: the first day on or after
+// 1 January of the year that carries it, so never in the following year.
+//
+//   findJulianDate({1, 1}, findJanFirst(yearEntryFrom(747, 0)))  // offset 56: 26 February
 struct JulianResult {
   float dayOffset = 0;  // days after 1 January, 0 to 364
   float leapFlag = 0;   // 1 in a Julian leap year
@@ -83,7 +99,12 @@ struct JulianResult {
 };
 JulianResult findJulianDate(const EgyptianDate& entered, const JanFirst& janFirst);
 
-// Step 3: the Gregorian date, from 5 October 1582 (Julian) on.
+// Step 3: the Gregorian date, from 5 October 1582 (Julian) on, A.D. only; a year with a fraction
+// is compared with its fraction (1581.5 comes before the reform). A Julian date in late December
+// may fall into the next Gregorian year.
+//
+//   findGregorianDate(yearEntryFrom(0, 1600), julian of 25 December)  // shift 10: 4 January 1601
+//   findGregorianDate(yearEntryFrom(1600, 0), julian)                 // B.C.: shift 0, no date
 struct GregorianResult {
   float gregorianShift = 0;  // 0 without a Gregorian date, else 10 to 14 days
   std::optional<GregorianDate> date;

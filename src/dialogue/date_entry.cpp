@@ -8,6 +8,7 @@
 namespace meruk {
 namespace {
 
+// The prompts are shown exactly as written here, "Julian(!)" and the blank after each ":" included.
 constexpr std::string_view monthPrompt = "Enter Egyptian Civil month number (1-13): ";
 constexpr std::string_view dayPrompt = "Enter Egyptian Civil day: ";
 constexpr std::string_view yearHeading =

@@ -8,6 +8,8 @@
 namespace meruk {
 namespace {
 
+// The month names keep their old transliterations ("Phaophi", "Hathyr", "Choaik", "Epeiph"): they
+// are the screen's own spelling, not typos.
 constexpr std::array<std::string_view, 22> titleLines = {
     "MERUK3.1",
     "CONVERSION OF EGYPTIAN CIVIL DATES TO JULIAN DATES",
@@ -78,6 +80,7 @@ void showTitleScreen(ConsoleOutput& output) {
 
 bool askAnotherDate(Console console) {
   console.output.endLine();
+  // The question mark after "(Y/N)" comes from the prompt style: "(Y/N)? ", on purpose.
   console.input.promptedInput("Do you want to input another date? (Y/N)",
                               {.addQuestionMark = true});
   const std::string answer = console.input.readTextField();

@@ -4,6 +4,12 @@
 // Julian year (refusing bad entries with a retry message), converts them and prints the report.
 // "Y" or "y" to the closing question starts another pass; any other answer says goodbye.
 //
+// Everything is written to the screen model and read from the key source of `Console`; nothing
+// here touches a terminal. When the keys run out (KeySource says inputClosed) the prompted input
+// throws InputClosed: readEgyptianDate, readYearEntry and askAnotherDate let it through, and
+// runDialogue catches it and returns DialogueEnd::inputClosed without a farewell. The other
+// functions read no keys and so never throw it.
+//
 //   ConsoleOutput screen;
 //   ConsoleInput input(screen, keys, &display);
 //   runDialogue({screen, input}, {"meruk@example.org", "the meruk maintainers"});
@@ -35,6 +41,7 @@ enum class DialogueEnd {
   inputClosed,  // the keyboard went away in the middle of a line
 };
 
+// The program's own wording, kept as it stands.
 inline constexpr std::string_view retryMessage = "Illegal entry! Please retry.";
 
 DialogueEnd runDialogue(Console console, const Contact& contact);
@@ -43,9 +50,13 @@ DialogueEnd runDialogue(Console console, const Contact& contact);
 void printLine(ConsoleOutput& output, std::string_view text);
 
 void showTitleScreen(ConsoleOutput& output);
-bool askAnotherDate(Console console);
+bool askAnotherDate(Console console);  // true for "Y" or "y" exactly; throws InputClosed
 void showFarewell(ConsoleOutput& output, const Contact& contact);
 
+// The two date entries, each asked again after a refusal until it is accepted; throw InputClosed.
+//
+//   keys "13", "6", "5"  ->  readEgyptianDate gives {13, 5} after one retry message
+//   keys "0", "-5"       ->  readYearEntry gives yearEntryFrom(0, -5): B.C., shown as -5
 EgyptianDate readEgyptianDate(Console console);
 YearEntry readYearEntry(Console console);
 

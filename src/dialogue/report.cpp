@@ -9,6 +9,7 @@
 namespace meruk {
 namespace {
 
+// The old transliterations are the report's own spelling, as on the title screen.
 constexpr std::array<std::string_view, 13> EgyptianMonthNames = {
     "I Akhet (Thoth)",       "II Akhet (Phaophi)", "III Akhet (Hathyr)",    "IV Akhet (Choaik)",
     "I Peret (Tybi)",        "II Peret (Mecheir)", "III Peret (Phamenoth)", "IV Peret (Pharmouthi)",
@@ -16,12 +17,18 @@ constexpr std::array<std::string_view, 13> EgyptianMonthNames = {
     "The 5 Epagomenal Days",
 };
 
+// The warning is shown letter for letter as users know it; do not correct its spelling.
 constexpr std::array<std::string_view, 6> januaryFirstWarning = {
+    // "progam" is spelt so on purpose.
     "Oops! There is one glitch in the progam, which due to the",
     "math format cannot be set straight, and you have hit it...",
+    // "Januari" is spelt so on purpose.
     "The outcome of your input is Januari 1 Julian - which could",
+    // "Januari" again, and the two blanks in "to  calculate", on purpose.
     "be Januari 1 or December 31. It is advised to  calculate",
+    // "preceeding" is spelt so on purpose.
     "two Civil days preceeding and two following your entered date,",
+    // The blank after "this!" belongs to the line.
     "and then you will see what the result should be. Sorry about this! ",
 };
 
@@ -53,6 +60,9 @@ std::string_view eraLabel(Era era) {
   return era == Era::ad ? "A.D." : "B.C.";
 }
 
+// The blanks come from the items alone, as the report has always shown them: ", day" has none
+// before the number's sign position ("day 1 ,"), ", Julian year " one more ("year  1600"), and the
+// line ends with a blank item.
 ReportLine egyptianDateLine(const EgyptianDate& entered, const YearEntry& year) {
   return {"Egyptian Civil date ",
           std::string(egyptianMonthName(entered.month)),
@@ -70,7 +80,7 @@ ReportLine julianDateLine(const YearEntry& year, const JulianResult& julian,
   ReportLine line = {std::string(lead),
                      std::string(julian.date.monthName),
                      formatNumber(julian.date.day),
-                     ",",
+                     ",",  // right after the day's trailing blank: "July 19 , 1600", on purpose
                      formatNumber(year.shownYear),
                      era};
   if (!gregorian.date) return line;

@@ -2,11 +2,28 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 namespace meruk {
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
+
+// multiply and divide work on the full 128-bit product of two 64-bit significands.
+static_assert(sizeof(UInt128) == 16 && (UInt128{1} << 127) != 0, "a 128-bit unsigned type");
+
+// toNearestFloat assembles the float's bits itself: IEEE-754 binary32 with the sign in bit 31, an
+// 8-bit exponent biased by 127 in bits 23 to 30 and 23 fraction bits below, denormals down to
+// 2^-149.
+static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE-754 binary32");
+static_assert(sizeof(float) == sizeof(std::uint32_t));
+static_assert(std::numeric_limits<float>::digits == 24);
+static_assert(std::numeric_limits<float>::max_exponent == 128 &&
+              std::numeric_limits<float>::min_exponent == -125);
+static_assert(std::numeric_limits<float>::denorm_min() == 0x1p-149f);
+static_assert(std::bit_cast<std::uint32_t>(1.0f) == 0x3F80'0000u &&
+              std::bit_cast<std::uint32_t>(-0.0f) == 0x8000'0000u &&
+              std::bit_cast<std::uint32_t>(0x1p-149f) == 1u);
 
 constexpr std::uint64_t topBit = std::uint64_t{1} << 63;
 

@@ -1,8 +1,12 @@
 // Numbers in the 80-bit extended format, modelled portably: a sign, a 64-bit significand and an
 // exponent wider than the format's own, so that no step of number reading leaves its range.
 //
-// multiply and divide round to the nearest value with a 64-bit significand, ties to even;
-// toNearestFloat rounds to the nearest float, ties to even, denormals included.
+// multiply and divide round to the nearest value with a 64-bit significand, ties to even, and
+// give a zero the sign of the exact result; toNearestFloat rounds to the nearest float, ties to
+// even, denormals included. There are no infinities or NaN: the exponent simply grows, and the
+// caller asks exceedsExtendedRange where the real format would have overflowed. Exponents must
+// stay far inside the int32 range (number reading keeps them within ±40000). A zero divisor is
+// outside the contract: dividing by it is undefined (on x86 the 128-bit division traps).
 //
 //   Extended ten = extendedFromInteger(10);
 //   Extended tenth = divide(extendedFromInteger(1), ten);  // 0.1 to 64 bits

@@ -4,12 +4,21 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace meruk {
 
 namespace {
 
 constexpr int keptDigits = 7;
+
+// The digits are cut from a fixed-width scientific text: for a binary32 float its decimal
+// exponent has two digits at most (1.4E-45 to 3.4E+38), and the claim about the eighth digit
+// below holds for 24-bit significands.
+static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE-754 binary32");
+static_assert(std::numeric_limits<float>::digits == 24);
+static_assert(std::numeric_limits<float>::max_exponent10 == 38 &&
+              std::numeric_limits<float>::min_exponent10 == -37);
 
 // The magnitude as 0.d1...dN times 10 to the power `places`, N from 1 to 7, no trailing zeros.
 struct SevenDigits {
@@ -62,8 +71,8 @@ class NumberText {
   void put(char character, int times) {
     for (int i = 0; i < times; ++i) put(character);
   }
-  void putDigits(const SevenDigits& d, int from, int to) {
-    for (int i = from; i < to; ++i) put(d.digits[static_cast<std::size_t>(i)]);
+  void putDigits(const SevenDigits& digits, int from, int to) {
+    for (int i = from; i < to; ++i) put(digits.digits[static_cast<std::size_t>(i)]);
   }
   void putExponent(int exponent) {
     length_ = static_cast<std::size_t>(
@@ -77,35 +86,37 @@ class NumberText {
   std::size_t length_ = 0;
 };
 
-void putExponentForm(NumberText& out, const SevenDigits& d, char exponentSign, int exponent) {
-  out.putDigits(d, 0, 1);
-  if (d.count > 1) {
+void putExponentForm(NumberText& out, const SevenDigits& digits, char exponentSign, int exponent) {
+  out.putDigits(digits, 0, 1);
+  if (digits.count > 1) {
     out.put('.');
-    out.putDigits(d, 1, d.count);
+    out.putDigits(digits, 1, digits.count);
   }
   out.put('E');
   out.put(exponentSign);
   out.putExponent(exponent);
 }
 
-void putLayout(NumberText& out, const SevenDigits& d) {
-  const int m = d.count;
-  const int p = d.places;
-  if (p > keptDigits) {
-    putExponentForm(out, d, '+', p - 1);
-  } else if (p >= m) {
-    out.putDigits(d, 0, m);
-    out.put('0', p - m);
-  } else if (p >= 1) {
-    out.putDigits(d, 0, p);
+// Plain notation while the whole part has at most seven digits and no digit lies below the
+// seventh decimal place; the exponent form otherwise.
+void putLayout(NumberText& out, const SevenDigits& digits) {
+  const int count = digits.count;
+  const int places = digits.places;  // digits before the point; 0 or less: zeros after it
+  if (places > keptDigits) {
+    putExponentForm(out, digits, '+', places - 1);
+  } else if (places >= count) {
+    out.putDigits(digits, 0, count);
+    out.put('0', places - count);
+  } else if (places >= 1) {
+    out.putDigits(digits, 0, places);
     out.put('.');
-    out.putDigits(d, p, m);
-  } else if (m - p <= keptDigits) {
+    out.putDigits(digits, places, count);
+  } else if (count - places <= keptDigits) {
     out.put('.');
-    out.put('0', -p);
-    out.putDigits(d, 0, m);
+    out.put('0', -places);
+    out.putDigits(digits, 0, count);
   } else {
-    putExponentForm(out, d, '-', 1 - p);
+    putExponentForm(out, digits, '-', 1 - places);
   }
 }
 

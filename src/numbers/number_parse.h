@@ -3,7 +3,11 @@
 // parseNumber starts at `position` in `text` and moves it past the characters that form the number;
 // the first character that cannot continue it stays unread. It reads the "&" form (a 16-bit
 // integer in base 16, 8 or 2) when the first character is "&", and the decimal form otherwise.
-// Text that is no number reads as 0 and consumes what it took (a sign, a point).
+// Text that is no number reads as 0 and consumes what it took (a sign, a point). Nothing is
+// rounded to float here: "1E39" comes back beyond the float range (readNumberField refuses it),
+// while a number of 4933 or more decimal places before the point comes back as exactly 2^127
+// ("1E5000" reads as 1.7014118E+38). Reading stops at the end of `text`; from a position at or
+// past the end it reads 0 and leaves the position alone.
 //
 //   std::size_t position = 0;
 //   parseNumber("-2.5E3x", position);  // -2500; position is 6, at "x"
@@ -38,6 +42,9 @@ inline constexpr std::array<Extended, 10> largePowersOfTen{{
 // 10^exponent as number reading builds it: exact 10^(j mod 8), then times the large powers for
 // the set bits of j div 8, lowest first, and times 10^4096 once more for exponents above 4096
 // (where j = exponent − 4096), every product rounded. Empty when it exceeds the extended range.
-std::optional<Extended> powerOfTen(int exponent);  // exponent 0 to 9999
+//
+//   powerOfTen(3)     // exactly 1000
+//   powerOfTen(4933)  // empty
+std::optional<Extended> powerOfTen(int exponent);  // exponent 0 to 9999, nothing else
 
 }  // namespace meruk

@@ -26,6 +26,9 @@
 
 namespace meruk::reference {
 
+// The x87 format takes ten bytes, usually padded to 12 or 16.
+static_assert(sizeof(long double) >= 10);
+
 // The x87 layout: 64 significand bits with an explicit leading bit, then sign and biased exponent.
 inline long double toLongDouble(Extended value) {
   unsigned char bytes[sizeof(long double)] = {};

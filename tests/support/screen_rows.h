@@ -7,7 +7,7 @@
 
 #include "console/console_output.h"
 
-namespace meruk::testing {
+namespace meruk::test {
 
 // A row as it should stand on the screen: the text padded with blanks to 80 columns.
 inline std::string padded(std::string_view text) {
@@ -32,4 +32,4 @@ inline std::vector<std::string> windowRowsOf(const ConsoleOutput& screen) {
   return rows;
 }
 
-}  // namespace meruk::testing
+}  // namespace meruk::test

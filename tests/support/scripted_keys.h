@@ -10,7 +10,7 @@
 
 #include "console/key.h"
 
-namespace meruk::testing {
+namespace meruk::test {
 
 class ScriptedKeys final : public KeySource {
  public:
@@ -33,4 +33,4 @@ class ScriptedKeys final : public KeySource {
   std::size_t next_ = 0;
 };
 
-}  // namespace meruk::testing
+}  // namespace meruk::test

@@ -15,8 +15,8 @@
 namespace meruk {
 namespace {
 
-using testing::padded;
-using testing::ScriptedKeys;
+using test::padded;
+using test::ScriptedKeys;
 
 constexpr char backspace = static_cast<char>(backspaceCode);
 constexpr char escape = static_cast<char>(escapeCode);

@@ -126,33 +126,38 @@ TEST(Screen, EmptyItemsChangeNothing) {
   expectCursor(screen, 24, 1, true);
 }
 
-TEST(Screen, LineEndAfterAFullRowLeavesAnEmptyRow) {
-  ConsoleOutput screen;
-  screen.printText(std::string(screenColumns, 'a'));
-  expectCursor(screen, 2, 1);
-  screen.endLine();
-  screen.printText("b");
-  EXPECT_EQ(shown(screen, 2), "");
-  EXPECT_EQ(shown(screen, 3), "b");
+struct LineEndCase {
+  const char* name;
+  std::string text;  // printed before the line ends
+  int lineEnds;
+  int nextRow;  // where the next item starts; the rows between stay empty
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os) {
+  *os << c.text.size() << " characters, " << c.lineEnds << " line ends";
 }
 
-TEST(Screen, LineEndAfterColumn79GoesToTheNextRow) {
+class LineEnds : public testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEnds, StartTheNextItemOnTheRowBelowTheCursor) {
+  const LineEndCase& c = GetParam();
   ConsoleOutput screen;
-  screen.printText(std::string(screenColumns - 1, 'a'));
-  screen.endLine();
+  screen.printText(c.text);
+  for (int i = 0; i < c.lineEnds; ++i) screen.endLine();
   screen.printText("b");
-  EXPECT_EQ(shown(screen, 2), "b");
+  for (int row = 2; row < c.nextRow; ++row) EXPECT_EQ(shown(screen, row), "") << "row " << row;
+  EXPECT_EQ(shown(screen, c.nextRow), "b");
 }
 
-TEST(Screen, TwoLineEndsLeaveOneEmptyRow) {
-  ConsoleOutput screen;
-  screen.printText("a");
-  screen.endLine();
-  screen.endLine();
-  screen.printText("b");
-  EXPECT_EQ(shown(screen, 2), "");
-  EXPECT_EQ(shown(screen, 3), "b");
-}
+// A full row leaves the cursor in column 1 of the next row already, so its line end makes an
+// empty row.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LineEnds,
+    testing::Values(LineEndCase{"AfterOneCharacter", "a", 1, 2},
+                    LineEndCase{"AfterColumn79", std::string(screenColumns - 1, 'a'), 1, 2},
+                    LineEndCase{"AfterAFullRow", std::string(screenColumns, 'a'), 1, 3},
+                    LineEndCase{"TwoAfterOneCharacter", "a", 2, 3}),
+    [](const testing::TestParamInfo<LineEndCase>& info) { return info.param.name; });
 
 TEST(Screen, LineEndInRow24ScrollsTheWindowAlone) {
   ConsoleOutput screen;

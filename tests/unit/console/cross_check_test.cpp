@@ -22,7 +22,7 @@
 namespace meruk {
 namespace {
 
-using testing_support::sameFloat;
+using test::sameFloat;
 
 std::string describe(Extended value) {
   char text[80];

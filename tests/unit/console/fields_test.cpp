@@ -14,8 +14,8 @@
 namespace meruk {
 namespace {
 
-using testing_support::describeFloat;
-using testing_support::sameFloat;
+using test::describeFloat;
+using test::sameFloat;
 
 struct NumberCase {
   std::string typed;

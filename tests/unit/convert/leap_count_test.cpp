@@ -27,17 +27,30 @@ YearEntry entryWithLimit(float limit) {
   return bcEntry(4412 - limit);
 }
 
-TEST(LiteralLeapCountTest, ReproducesTheDocumentedCounts) {
-  // Checks the reference itself: the counts before reduction, for 4299 B.C. to 2199 A.D.
-  EXPECT_PRED_FORMAT2(sameFloat, literalLeapCount(113), 28.0f);
-  EXPECT_PRED_FORMAT2(sameFloat, literalLeapCount(3665), 916.0f);
-  EXPECT_PRED_FORMAT2(sameFloat, literalLeapCount(4411), 1102.0f);
-  EXPECT_PRED_FORMAT2(sameFloat, literalLeapCount(4550), 1137.0f);
-  EXPECT_PRED_FORMAT2(sameFloat, literalLeapCount(4550.5f), 1137.0f);
-  EXPECT_PRED_FORMAT2(sameFloat, literalLeapCount(6610), 1652.0f);
-  EXPECT_PRED_FORMAT2(sameFloat, literalCycleDay(6610), 192.0f);
-  EXPECT_PRED_FORMAT2(sameFloat, literalCycleDay(3), 0.0f);
+// The reference itself: the multiples of 4 among 1 to limit, then reduced into 1 to 365. The
+// limits are the years before 4299 B.C., 747 B.C., 1 B.C., 139 A.D. and 2199 A.D., and the
+// first turns of the count.
+struct LiteralCountCase {
+  float limit;
+  float leapCount;
+  float cycleDay;
+};
+
+class LiteralLeapCountTest : public ::testing::TestWithParam<LiteralCountCase> {};
+
+TEST_P(LiteralLeapCountTest, CountsTheMultiplesOf4UpToTheLimitAndReducesThem) {
+  const LiteralCountCase& c = GetParam();
+  EXPECT_PRED_FORMAT2(sameFloat, literalLeapCount(c.limit), c.leapCount);
+  EXPECT_PRED_FORMAT2(sameFloat, literalCycleDay(c.limit), c.cycleDay);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CountedByHand, LiteralLeapCountTest,
+    ::testing::Values(LiteralCountCase{3, 0, 0}, LiteralCountCase{4, 1, 1},
+                      LiteralCountCase{113, 28, 28}, LiteralCountCase{1460, 365, 365},
+                      LiteralCountCase{1464, 366, 1}, LiteralCountCase{3665, 916, 186},
+                      LiteralCountCase{4411, 1102, 7}, LiteralCountCase{4550, 1137, 42},
+                      LiteralCountCase{4550.5f, 1137, 42}, LiteralCountCase{6610, 1652, 192}));
 
 std::vector<float> limitsBelow2To24() {
   std::vector<float> limits;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,10 +16,10 @@
 namespace meruk {
 namespace {
 
-using testing::padded;
-using testing::ScriptedKeys;
-using testing::windowAfter;
-using testing::windowRowsOf;
+using test::padded;
+using test::ScriptedKeys;
+using test::windowAfter;
+using test::windowRowsOf;
 using Lines = std::vector<std::string>;
 
 const Lines titleScreen = {
@@ -116,7 +117,22 @@ TEST_F(DialogueTest, JulianOnlyReportPutsClosingRuleOnTheNextRow) {
                "is Julian date January 5 , 2000 B.C.", rule, "", question}}));
 }
 
+// A case's description as a test name: letters and digits kept, each run of others one "_".
+std::string caseName(std::string_view what) {
+  std::string name;
+  for (const char c : what) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += c;
+    } else if (!name.empty() && name.back() != '_') {
+      name += '_';
+    }
+  }
+  if (!name.empty() && name.back() == '_') name.pop_back();
+  return name;
+}
+
 struct ReportCase {
+  const char* what;
   const char* month;
   const char* day;
   const char* bc;
@@ -140,32 +156,101 @@ TEST_P(ReportTest, PrintsTheFramedReport) {
                        {"", rule, c.egyptianLine, c.julianLine, rule, "", question}}));
 }
 
+const auto reportCaseName = [](const ::testing::TestParamInfo<ReportCase>& info) {
+  return caseName(info.param.what);
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    Examples, ReportTest,
+    Dates, ReportTest,
     ::testing::Values(
-        ReportCase{"6", "10", "0", "1600",
+        ReportCase{"into the next Gregorian year", "6", "10", "0", "1600",
                    "Egyptian Civil date II Peret (Mecheir), day 10 , Julian year  1600 A.D. ",
                    "is Julian date December 25 , 1600 A.D. (Gregorian: January 4 , 1601 A.D.)"},
         // 1 January without a Gregorian date gets no warning.
-        ReportCase{"13", "2", "2000", "0",
+        ReportCase{"January 1 B.C.", "13", "2", "2000", "0",
                    "Egyptian Civil date The 5 Epagomenal Days, day 2 , Julian year  2000 B.C. ",
                    "is Julian date January 1 , 2000 B.C."},
-        ReportCase{"1", "16", "0", "1000",
+        ReportCase{"January 1 before the reform", "1", "16", "0", "1000",
                    "Egyptian Civil date I Akhet (Thoth), day 16 , Julian year  1000 A.D. ",
                    "is Julian date January 1 , 1000 A.D."},
-        // A negative A.D. entry is labelled B.C. and prints its minus sign.
-        ReportCase{"1", "1", "0", "-5",
+        // The days next to 1 January in the Gregorian era get their report: the warning is for
+        // day 1 of month 1 alone.
+        ReportCase{"Gregorian era January 2", "6", "17", "0", "1600",
+                   "Egyptian Civil date II Peret (Mecheir), day 17 , Julian year  1600 A.D. ",
+                   "is Julian date January 2 , 1600 A.D. (Gregorian: January 12 , 1600 A.D.)"},
+        ReportCase{"Gregorian era February 1", "7", "17", "0", "1600",
+                   "Egyptian Civil date III Peret (Phamenoth), day 17 , Julian year  1600 A.D. ",
+                   "is Julian date February 1 , 1600 A.D. (Gregorian: February 11 , 1600 A.D.)"},
+        ReportCase{"day 30 of month 12", "12", "30", "0", "1600",
+                   "Egyptian Civil date IV Shemu (Mesore), day 30 , Julian year  1600 A.D. ",
+                   "is Julian date July 13 , 1600 A.D. (Gregorian: July 23 , 1600 A.D.)"}),
+    reportCaseName);
+
+// Every kind of year entry the dialogue accepts, and how the report shows it. The era is A.D.
+// only for an A.D. entry above 0; the year shown is the sum of the two entries, so a negative
+// entry keeps its minus sign whichever prompt took it.
+INSTANTIATE_TEST_SUITE_P(
+    YearEntries, ReportTest,
+    ::testing::Values(
+        ReportCase{"B.C. whole", "1", "1", "747", "0",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  747 B.C. ",
+                   "is Julian date February 26 , 747 B.C."},
+        ReportCase{"B.C. fractional", "1", "1", "747.5", "0",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  747.5 B.C. ",
+                   "is Julian date February 26 , 747.5 B.C."},
+        ReportCase{"B.C. just below the bound", "1", "1", "4299.99", "0",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  4299.99 B.C. ",
+                   "is Julian date August 3 , 4299.99 B.C."},
+        ReportCase{"B.C. tiny", "1", "1", "1E-30", "0",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1E-30 B.C. ",
+                   "is Julian date August 23 , 1E-30 B.C."},
+        // A negative B.C. entry is converted as the A.D. year 1 - n but shown as B.C.
+        ReportCase{"B.C. negative", "1", "1", "-5", "0",
                    "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year -5 B.C. ",
-                   "is Julian date August 23 ,-5 B.C."},
+                   "is Julian date August 22 ,-5 B.C."},
+        // Far below any real year: converted at once, with a count reduced into one cycle.
+        ReportCase{"B.C. huge negative", "1", "1", "-1E30", "0",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year -1E+30 B.C. ",
+                   "is Julian date October 9 ,-1E+30 B.C."},
+        ReportCase{"B.C. with negative zero A.D.", "1", "1", "747", "-0",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  747 B.C. ",
+                   "is Julian date February 26 , 747 B.C."},
+        ReportCase{"A.D. whole", "1", "1", "0", "1600",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
+                   "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)"},
         // A fractional year is a common year and prints with its fraction.
-        ReportCase{"1", "1", "0", "1600.5",
+        ReportCase{"A.D. fractional", "1", "1", "0", "1600.5",
                    "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600.5 A.D. ",
                    "is Julian date July 20 , 1600.5 A.D. (Gregorian: July 30 , 1600.5 A.D.)"},
-        // Far below any real year: converted at once, with a count reduced into one cycle.
-        ReportCase{"1", "1", "-1E30", "0",
-                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year -1E+30 B.C. ",
-                   "is Julian date October 9 ,-1E+30 B.C."}));
+        ReportCase{"A.D. below 1", "1", "1", "0", ".5",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  .5 A.D. ",
+                   "is Julian date August 24 , .5 A.D."},
+        ReportCase{"A.D. just below the bound", "1", "1", "0", "2199.99",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  2199.99 A.D. ",
+                   "is Julian date February 20 , 2199.99 A.D. (Gregorian: March 6 , 2199.99 A.D.)"},
+        ReportCase{"A.D. with negative zero B.C.", "1", "1", "-0", "1600",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
+                   "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)"},
+        ReportCase{"A.D. in the ampersand form", "1", "1", "0", "&H640",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
+                   "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)"},
+        ReportCase{"A.D. with an exponent", "1", "1", "0", "1.6E3",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D. ",
+                   "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)"},
+        // A negative A.D. entry is labelled B.C. and prints its minus sign; it is converted as
+        // 1 A.D., whatever its size.
+        ReportCase{"A.D. negative", "1", "1", "0", "-5",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year -5 B.C. ",
+                   "is Julian date August 23 ,-5 B.C."},
+        ReportCase{"A.D. tiny negative", "1", "1", "0", "-1E-30",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year -1E-30 B.C. ",
+                   "is Julian date August 23 ,-1E-30 B.C."},
+        ReportCase{"A.D. huge negative", "1", "1", "0", "-3.4E38",
+                   "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year -3.4E+38 B.C. ",
+                   "is Julian date August 23 ,-3.4E+38 B.C."}),
+    reportCaseName);
 
+// Letter for letter what the program shows, its typos and blanks included.
 const Lines januaryFirstWarning = {
     "",
     "Oops! There is one glitch in the progam, which due to the",
@@ -188,7 +273,11 @@ TEST_P(WarningTest, ReplacesTheReportForGregorianJanuaryFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JulianJanuaryFirst, WarningTest,
-                         ::testing::Values(std::pair{"16", "1600"}, std::pair{"12", "1583"}));
+                         ::testing::Values(std::pair{"16", "1600"}, std::pair{"12", "1583"}),
+                         [](const auto& info) {
+                           return caseName(std::string("day ") + info.param.first + " of " +
+                                           info.param.second);
+                         });
 
 TEST_F(DialogueTest, ThreeRefusalsAskTheRightPromptsAgain) {
   keys.line("14").line("13").line("6").line("5").line("0").line("0").line("0").line("1000");
@@ -244,6 +333,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"epagomenal day 5.5",
                     {"13", "5.5"},
                     {monthPrompt + "13", dayPrompt + "5.5", retry, dayPrompt}},
+        // Months 1 to 12 have 30 days; day 0 is no day.
+        RefusalCase{"day 31 of month 1",
+                    {"1", "31"},
+                    {monthPrompt + "1", dayPrompt + "31", retry, dayPrompt}},
+        RefusalCase{"day 31 of month 12",
+                    {"12", "31"},
+                    {monthPrompt + "12", dayPrompt + "31", retry, dayPrompt}},
+        RefusalCase{"day 0", {"3", "0"}, {monthPrompt + "3", dayPrompt + "0", retry, dayPrompt}},
         RefusalCase{"text reads as 0", {"abc"}, {monthPrompt + "abc", retry, monthPrompt}},
         // Beyond the float range: refused, and the dialogue goes on.
         RefusalCase{"month beyond float range",
@@ -265,11 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1", "1", "0", "2200"},
                     {monthPrompt + "1", dayPrompt + "1", yearHeading, bcPrompt + "0",
                      adPrompt + "2200", retry, adPrompt}}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) {
-      std::string name;
-      for (const char c : std::string(info.param.what)) name += std::isalnum(c) ? c : '_';
-      return name;
-    });
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return caseName(info.param.what); });
 
 const Lines firstPass =
     concat({titleScreen,

@@ -13,7 +13,7 @@
 namespace meruk {
 namespace {
 
-using testing_support::sameFloat;
+using test::sameFloat;
 
 __extension__ typedef unsigned __int128 UInt128;
 
@@ -45,7 +45,7 @@ TEST(ExtendedMultiply, CarriesIntoTheExponent) {
             ext(0xFFFFFFFFFFFFFFFE, 1));
 }
 
-TEST(ExtendedMultiply, SignsAndZeros) {
+TEST(ExtendedMultiply, SignIsTheOperandsSignsXoredAlsoForZero) {
   EXPECT_EQ(multiply(ext(one, 1, true), ext(0xC000000000000000, 0)),
             ext(0xC000000000000000, 1, true));
   const Extended negativeZero = multiply(ext(0, 0, true), ext(one, 5));
@@ -80,7 +80,7 @@ TEST_P(ToNearestFloatTest, RoundsToNearestEvenWithDenormals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, ToNearestFloatTest,
+    WorkedByHand, ToNearestFloatTest,
     ::testing::Values(
         FloatCase{ext(one + (one >> 24), 0), 1.0f},               // 1 + 2^-24: tie
         FloatCase{ext(one + (one >> 24) + 1, 0), 0x1.000002p0f},  // just above it

@@ -7,22 +7,18 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "float_bits.h"
+
 namespace meruk {
 namespace {
 
-std::string describe(float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%a (bits 0x%08x)", static_cast<double>(value),
-                std::bit_cast<std::uint32_t>(value));
-  return text;
-}
+using test::describeFloat;
 
 struct KnownCase {
   float value;
@@ -30,17 +26,17 @@ struct KnownCase {
 };
 
 void PrintTo(const KnownCase& c, std::ostream* os) {
-  *os << describe(c.value);
+  *os << describeFloat(c.value);
 }
 
 class KnownNumbers : public testing::TestWithParam<KnownCase> {};
 
-TEST_P(KnownNumbers, GiveTheirText) {
-  EXPECT_EQ(formatNumber(GetParam().value), GetParam().text) << describe(GetParam().value);
+TEST_P(KnownNumbers, FormatToTheTextWorkedOutByHand) {
+  EXPECT_EQ(formatNumber(GetParam().value), GetParam().text) << describeFloat(GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DocumentedExamples, KnownNumbers,
+    Layouts, KnownNumbers,
     testing::Values(KnownCase{5, " 5 "}, KnownCase{31, " 31 "}, KnownCase{1900, " 1900 "},
                     KnownCase{4299, " 4299 "}, KnownCase{-100, "-100 "}, KnownCase{0, " 0 "},
                     KnownCase{-0.0f, " 0 "}, KnownCase{2.5f, " 2.5 "}, KnownCase{0.5f, " .5 "},
@@ -67,13 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
                     KnownCase{std::numeric_limits<float>::min(), " 1.175494E-38 "},
                     KnownCase{std::numeric_limits<float>::denorm_min(), " 1.401298E-45 "}));
 
-TEST(FormatNumber, NonFiniteValuesGiveAShortText) {
-  constexpr float infinity = std::numeric_limits<float>::infinity();
-  EXPECT_EQ(formatNumber(infinity), " Inf ");
-  EXPECT_EQ(formatNumber(-infinity), "-Inf ");
-  EXPECT_EQ(formatNumber(std::numeric_limits<float>::quiet_NaN()), " NaN ");
-  EXPECT_EQ(formatNumber(-std::numeric_limits<float>::quiet_NaN()), " NaN ");
+// Infinities and NaN have no digits: a sign position, three letters, a blank; NaN has no sign.
+class NonFiniteNumbers : public testing::TestWithParam<KnownCase> {};
+
+TEST_P(NonFiniteNumbers, FormatToAShortText) {
+  EXPECT_EQ(formatNumber(GetParam().value), GetParam().text) << describeFloat(GetParam().value);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    InfinitiesAndNaN, NonFiniteNumbers,
+    testing::Values(KnownCase{std::numeric_limits<float>::infinity(), " Inf "},
+                    KnownCase{-std::numeric_limits<float>::infinity(), "-Inf "},
+                    KnownCase{std::numeric_limits<float>::quiet_NaN(), " NaN "},
+                    KnownCase{-std::numeric_limits<float>::quiet_NaN(), " NaN "}));
 
 // A second, independent way to the same text: the exact decimal expansion of the float in big
 // integer arithmetic, the 18-digit rounding with ties to even on that expansion, the eighth-digit
@@ -205,13 +207,11 @@ constexpr int randomFloatCount = 200'000;  // unoptimised or sanitised builds
 constexpr int randomFloatCount = 2'000'000;
 #endif
 
-TEST(FormatNumber, OracleKnowsTheDocumentedExamples) {
-  const ExactDecimal oracle;
-  EXPECT_EQ(oracle.text(2.0f / 3), " .6666667 ");
-  EXPECT_EQ(oracle.text(8388607.5f), " 8388608 ");
-  EXPECT_EQ(oracle.text(0.00000015f), " 1.5E-7 ");
-  EXPECT_EQ(oracle.text(-100), "-100 ");
-  EXPECT_EQ(oracle.text(0.0123f), " .0123 ");
+// The oracle is trusted for the random sweeps below only because it too gives every text of the
+// hand-worked tables.
+TEST_P(KnownNumbers, ExactExpansionOracleGivesTheSameText) {
+  static const ExactDecimal oracle;
+  EXPECT_EQ(oracle.text(GetParam().value), GetParam().text) << describeFloat(GetParam().value);
 }
 
 TEST(FormatNumber, MatchesExactExpansionOnRandomBitPatterns) {
@@ -225,7 +225,8 @@ TEST(FormatNumber, MatchesExactExpansionOnRandomBitPatterns) {
     const std::string actual = formatNumber(value);
     if (actual != expected) {
       ++mismatches;
-      ADD_FAILURE() << describe(value) << ": \"" << actual << "\", expected \"" << expected << "\"";
+      ADD_FAILURE() << describeFloat(value) << ": \"" << actual << "\", expected \"" << expected
+                    << "\"";
     }
   }
 }
@@ -249,7 +250,7 @@ TEST(FormatNumber, MatchesExactExpansionNextToSevenDigitHalves) {
       const std::string actual = formatNumber(value);
       if (actual != expected) {
         ++mismatches;
-        ADD_FAILURE() << describe(value) << ": \"" << actual << "\", expected \"" << expected
+        ADD_FAILURE() << describeFloat(value) << ": \"" << actual << "\", expected \"" << expected
                       << "\"";
       }
     }
