@@ -1,6 +1,7 @@
 // A small program that drives the terminal backend the way the dialogue does, for the end-to-end
 // tests: it draws a known screen, then writes a token for every key it reads ("K:13" for a code,
-// "LEFT", "NOCHAR", "CLOSED") until Ctrl-D or the end of the input, and ends like the program.
+// "LEFT", "NOCHAR", "CLOSED") until Ctrl-D or the end of the input, and ends like the program
+// (status 130 after the break key, 1 after the input closed, 0 after Ctrl-D).
 //
 //   terminal_probe [--pause MILLISECONDS] [--hold MILLISECONDS] [--pid-file PATH]
 //
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -95,14 +95,12 @@ int runProbe(const Options& options) {
   screen.printText("END");
   screen.endLine();
   terminal.finish(screen);
-
-  int signal = terminal.endingSignal();
-  if (signal == SIGTERM || signal == SIGINT || signal == SIGQUIT) meruk::raiseAgain(signal);
+  if (terminal.breakKeyPressed()) return 130;
   return terminal.inputClosed() ? 1 : 0;
 }
 
 int main(int argc, char** argv) {
-  meruk::switchInputToRaw();
+  if (!meruk::switchInputToRaw()) std::fputs("probe: input not raw\n", stderr);
   Options options = readOptions(argc, argv);
   if (!options.pidFile.empty()) std::ofstream(options.pidFile) << getpid() << '\n';
   if (options.pauseMilliseconds > 0) {
