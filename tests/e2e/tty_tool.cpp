@@ -141,7 +141,8 @@ int run(const RunOptions& options) {
   if (options.job) tcsetpgrp(STDIN_FILENO, getpgrp());
   writeLine(report, WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
                                         : "exit " + std::to_string(WEXITSTATUS(status)));
-  writeLine(report, std::string("modes ") + (sameModes(before, currentModes()) ? "kept" : "changed"));
+  writeLine(report,
+            std::string("modes ") + (sameModes(before, currentModes()) ? "kept" : "changed"));
   writeLine(report, "done");
   return 0;
 }
