@@ -7,16 +7,14 @@
 //   tty_tool storm TTY COUNT ROWS COLUMNS ROWS2 COLUMNS2  // COUNT pairs, ending at the second
 //   tty_tool output TTY off|on
 //   tty_tool run [--job] [--signal-after MICROSECONDS NAME] REPORT -- COMMAND...
-//   tty_tool orphan REPORT -- COMMAND...
 //
 // run starts COMMAND on the terminal of its standard input and writes to REPORT the child's
 // process id ("pid N"), then how it ended ("exit N" or "signal N") and whether the terminal's
 // modes are as before ("modes kept" or "modes changed"), then "done". With --job the child runs as
 // its own foreground job, as under a job-control shell: when it stops, "stopped, modes kept" (or
 // "changed") is written and the job is continued in the foreground, as `fg` would.
-// --signal-after sends the signal that long after the start. orphan runs COMMAND in a process
-// group of its own that nothing waits for (as a background job left behind by its shell) and
-// writes "exit N" once it has ended.
+// --signal-after sends the signal that long after the start.
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -147,26 +145,6 @@ int run(const RunOptions& options) {
   return 0;
 }
 
-// The child waits until its parent has gone, so that its process group is orphaned from the
-// start; it then runs the command as a grandchild, to report its status.
-int orphan(const RunOptions& options) {
-  const pid_t parent = getpid();
-  if (fork() != 0) return 0;
-  setpgid(0, 0);
-  while (getppid() == parent) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  const pid_t child = fork();
-  if (child == 0) {
-    execvp(options.command[0], options.command.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  std::ofstream report(options.report);
-  writeLine(report, WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                        : "exit " + std::to_string(WEXITSTATUS(status)));
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,8 +165,6 @@ int main(int argc, char** argv) {
     if (tcflow(openTerminal(argv[2]), on ? TCOON : TCOOFF) != 0) fail("tcflow");
   } else if (verb == "run") {
     return run(readRunOptions(argc, argv, 2));
-  } else if (verb == "orphan") {
-    return orphan(readRunOptions(argc, argv, 2));
   } else {
     fail("unknown use; see the head of tty_tool.cpp");
   }
