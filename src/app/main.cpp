@@ -2,7 +2,6 @@
 // dialogue on an 80 by 25 text screen.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -16,6 +15,9 @@
 
 namespace {
 
+// The break key ends the program with the status a shell gives an interrupted one.
+constexpr int breakExitStatus = 130;
+
 constexpr std::string_view usage = "usage: meruk [--help | --version]\n";
 
 constexpr std::string_view help =
@@ -24,7 +26,8 @@ constexpr std::string_view help =
     "month (1-13), the day and a Julian year between 4300 B.C. and 2200 A.D., and prints a\n"
     "report. It runs in a terminal of at least 80 by 25 and takes no arguments.\n"
     "\n"
-    "Keys: Enter ends a line, Backspace or Left erases a character, Esc the whole line.\n"
+    "Keys: Enter ends a line, Backspace or Left erases a character, Esc the whole line,\n"
+    "Ctrl-\\ ends the program at once (the screen stays, exit status 130).\n"
     "\n"
     "  --help     show this text\n"
     "  --version  show the version\n"
@@ -67,8 +70,7 @@ int runOnTerminal() {
   const meruk::DialogueEnd end =
       meruk::runDialogue({screen, input}, {meruk::contactAddress, meruk::contactName});
   terminal.finish(screen);
-  const int signal = terminal.endingSignal();
-  if (signal == SIGTERM || signal == SIGINT || signal == SIGQUIT) meruk::raiseAgain(signal);
+  if (terminal.breakKeyPressed()) return breakExitStatus;
   return end == meruk::DialogueEnd::farewell ? 0 : 1;
 }
 
@@ -81,7 +83,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Before anything else, so that keys typed while the program starts arrive as typed.
-  meruk::switchInputToRaw();
+  if (!meruk::switchInputToRaw()) {
+    std::fputs("meruk: cannot switch the terminal's input to raw\n", stderr);
+    return 2;
+  }
   try {
     return runOnTerminal();
   } catch (const meruk::TerminalUnavailable& error) {

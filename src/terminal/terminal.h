@@ -1,42 +1,47 @@
 // The terminal: the one place of the program that talks to it.
 //
-// switchInputToRaw() comes first in main, before anything else, so that keys typed while the
-// program starts reach it as typed: no echo, no line editing, Ctrl-C as code 3. Then one Terminal
-// shows the screen model (80 by 25 cells at the top left) and reads the keys. finish() leaves the
-// final screen on the terminal with its cursor shown below the last output, and gives the terminal
-// back as it was before the program started. The destructor, exit() and an uncaught exception
-// restore it too.
+// switchInputToRaw() comes first in main, before anything else: it puts the signal handlers in
+// place, then saves the terminal's modes and switches its input to raw, so that keys typed while
+// the program starts reach it as typed (no echo, no line editing, Ctrl-C as code 3). Then one
+// Terminal shows the screen model (80 by 25 cells at the top left of a window of any size) and
+// reads the keys. finish() leaves the final screen on the terminal and gives the terminal back.
+//
+// From switchInputToRaw() on, every way of ending gives the terminal back: the modes as they were
+// found, the cursor shown at column 1 of a fresh row below all output, the full window as the
+// scrolling region. The destructor, exit() and an uncaught exception do it too; a signal whose
+// default action ends the process does it and then ends the process by that signal (see
+// terminal_signals.h). SIGTSTP gives the terminal back and stops; once the program goes on it
+// takes the terminal again and draws the whole screen, whatever the shell did meanwhile.
 //
 //   int main() {
-//     meruk::switchInputToRaw();
+//     if (!meruk::switchInputToRaw()) return 2;
 //     meruk::Terminal terminal;
 //     meruk::ConsoleOutput screen;
 //     ...  // terminal.present(screen, true); terminal.nextKey(); ...
 //     terminal.finish(screen);
-//     const int signal = terminal.endingSignal();
-//     if (signal == SIGTERM || signal == SIGINT || signal == SIGQUIT)
-//       meruk::raiseAgain(signal);  // ends the program as that signal does
+//     if (terminal.breakKeyPressed()) return 130;
 //     return terminal.inputClosed() ? 1 : 0;
 //   }
 #pragma once
 
+#include <memory>
 #include <stdexcept>
-#include <utility>
 
 #include "console/console_output.h"
 #include "console/display.h"
 #include "console/key.h"
 
-struct screen;  // the terminal library's SCREEN
-
 namespace meruk {
 
-// Saves the modes of the terminal on standard input and switches its input to raw, keeping the
-// output processing as it is. Type-ahead is kept. Returns false when standard input is not a
-// terminal (nothing is changed then).
+// Ctrl-\, which ends the program at any prompt.
+inline constexpr unsigned char breakCode = 28;
+
+// Puts the handlers in place, saves the modes of the terminal on standard input and switches its
+// input to raw, keeping the output processing as it is. Type-ahead is kept. Returns false, with
+// the modes unchanged, when standard input is not a terminal or refuses the raw modes.
 bool switchInputToRaw();
 
-// Puts back the modes that switchInputToRaw() saved; does nothing when none were saved.
+// Gives the terminal back as a signal would (see above); does nothing when it is not held.
 void restoreTerminalModes();
 
 // Raised by the Terminal constructor when the terminal cannot be driven: TERM unset or unknown,
@@ -45,63 +50,36 @@ struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Ends the program with the default action of `signalNumber` (SIGTERM, SIGINT, SIGQUIT), as if the
-// program had never caught it; call it after finish(). Returns only when that action does not
-// end the program.
-void raiseAgain(int signalNumber);
-
 class Terminal final : public Display, public KeySource {
  public:
-  // Takes over the terminal on standard input and output. SIGTERM, SIGINT, SIGHUP and SIGQUIT
-  // from then on close the input (see nextKey) instead of ending the program; a signal that was
-  // ignored when the program started stays ignored.
+  // Takes over the terminal on standard input and output (calling switchInputToRaw() first if
+  // main has not).
   Terminal();
   ~Terminal() override;  // finish() with the model last presented, unless already done
 
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // Sends the cells that differ from what the terminal shows. On a terminal smaller than 80 by 25
-  // a short notice asks for a larger window instead, and the model comes back as soon as the
-  // window is large enough.
+  // Shows the model. On a window smaller than 80 by 25 a short notice asks for a larger window
+  // instead, and the model comes back, whole, as soon as the window is large enough.
   void present(const ConsoleOutput& screen, bool showCursor) override;
 
-  // Waits, without using the processor, for the next key: Enter and Ctrl-M give 13, Ctrl-J 10,
-  // Backspace and Ctrl-H 8, Esc alone 27, Left arrow leftArrow, any other key that sends a
-  // sequence (Alt with a key included) noCharacter, a typed character its code page 437 code.
-  // Gives inputClosed once the terminal has gone away or one of the signals above has come, and
-  // from then on always.
+  // Waits, without using the processor, for the next key. Every byte that has come is read and
+  // decoded at once (see key_decoder.h) and the keys wait in order; resizes and a continue after
+  // a stop are answered while waiting. Gives inputClosed once the terminal has gone away or the
+  // break key has come (after the keys typed before it), and from then on always.
   Key nextKey() override;
 
-  // Shows `screen` as the final screen with the cursor at its output cursor, then gives the
-  // terminal back: the screen stays, the cursor is shown, the saved modes are restored.
-  // Further calls do nothing.
+  // Shows `screen` as the final screen, then gives the terminal back. Further calls do nothing.
   void finish(const ConsoleOutput& screen);
 
-  bool inputClosed() const { return inputClosed_; }
-  // The signal that closed the input (SIGTERM, SIGINT, SIGHUP, SIGQUIT), or 0.
-  int endingSignal() const;
+  bool inputClosed() const;
+  bool breakKeyPressed() const;  // the input was closed by Ctrl-\ .
+
+  struct State;  // everything the backend keeps, in one place
 
  private:
-  void redraw();
-  void redrawAfterResize();
-  void drawModel();
-  void drawNotice();
-  void placeCursor();
-  std::pair<int, int> terminalCursor() const;
-  Key typedKey(unsigned typed);
-  Key escapeOrSequence();
-  void skipRestOfSequence(unsigned introducer);
-  void shutDown();
-
-  ::screen* screen_ = nullptr;
-  ConsoleOutput shown_;
-  bool cursorShown_ = false;
-  bool terminalCursorVisible_ = false;
-  bool finalScreen_ = false;
-  bool utf8_ = false;
-  bool inputClosed_ = false;
-  bool finished_ = false;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace meruk

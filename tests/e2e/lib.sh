@@ -29,6 +29,7 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_probe() { echo "$MERUK_BUILD_DIR/tests/e2e/terminal_probe"; }
+e2e_tool() { echo "$MERUK_BUILD_DIR/tests/e2e/tty_tool"; }
 
 # e2e_start COMMAND: a fresh server whose pane runs the shell command line COMMAND. Each start
 # takes a new socket, so that a server still shutting down is never reached.
@@ -40,6 +41,14 @@ e2e_start() {
   e2e_tmux new-session -d -x 80 -y 25 -s e2e "sleep 600" \; set -g status off \; \
     set -g default-terminal tmux-256color \; respawn-pane -k -t e2e "$1"
 }
+
+# e2e_respawn COMMAND: the pane of the running server starts COMMAND afresh, at 80 by 25.
+e2e_respawn() {
+  e2e_tmux resize-window -t e2e -x 80 -y 25 \; respawn-pane -k -t e2e "$1"
+}
+
+# The pane's terminal device, for tty_tool and stty -F.
+e2e_pane_tty() { e2e_tmux display-message -p -t e2e '#{pane_tty}'; }
 
 e2e_capture() { e2e_tmux capture-pane -p -t e2e 2>/dev/null; }
 
@@ -56,7 +65,8 @@ e2e_fail() {
   exit 1
 }
 
-# e2e_poll SECONDS COMMAND...: true as soon as COMMAND succeeds, false after SECONDS.
+# e2e_poll SECONDS COMMAND...: true as soon as COMMAND succeeds, false after SECONDS. No test
+# waits less than 5 seconds for anything: a loaded machine must not turn a test red.
 e2e_poll() {
   local seconds=$1
   shift
@@ -110,6 +120,21 @@ e2e_alive() {
   [[ -n "$state" && "$state" != Z && "$state" != X ]]
 }
 e2e_gone() { ! e2e_alive "$1"; }
+
+# e2e_report_has FILE LINE: tty_tool's report FILE has the whole line LINE (a regular expression).
+e2e_report_has() { grep -qxE -- "$2" "$1" 2>/dev/null; }
+e2e_wait_for_report() {
+  e2e_poll 5 e2e_report_has "$1" "$2" ||
+    e2e_fail "no line \"$2\" in the report: $(tr '\n' ';' <"$1" 2>/dev/null)"
+}
+# The process id that tty_tool run reports, once it has.
+e2e_reported_pid() {
+  e2e_wait_for_report "$1" "pid [0-9]+"
+  sed -n 's/^pid //p' "$1"
+}
+
+# e2e_row_of TEXT: the first row (from 1) of the pane that holds TEXT.
+e2e_row_of() { e2e_capture | grep -nF -- "$1" | head -n 1 | cut -d: -f1; }
 
 # e2e_read_pid FILE: waits for the probe to write its process id there.
 e2e_read_pid() {

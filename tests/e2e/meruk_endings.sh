@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How the program ends when it is not answered: SIGTERM gives the terminal back and ends as that
-# signal does; a hang-up (the pane killed) ends it within a second with status 1; arguments and
-# a standard input that is not a terminal are answered without touching the terminal.
+# signal does; a hang-up (the pane killed) that brings no signal (the shell around it keeps it)
+# ends it at once with status 1; arguments and a standard input that is not a terminal are
+# answered without touching the terminal.
 source "$(dirname "$0")/lib.sh"
 meruk="$MERUK_BUILD_DIR/meruk"
 pid_file="$E2E_TMP/pid"
@@ -25,10 +26,11 @@ e2e_poll 5 test -s "$E2E_TMP/after" || e2e_fail "the shell did not go on after m
 cmp -s "$E2E_TMP/before" "$E2E_TMP/after" || e2e_fail "terminal modes not restored"
 e2e_pane_has "Enter Egyptian Civil month number (1-13): 12" || e2e_fail "final screen lost"
 
-# The shell around it ignores the hang-up so that it can record the status; meruk does not.
+# The shell around it ignores the hang-up so that it can record the status; the terminal only
+# tells meruk that it has gone (the system signals the session's leader alone).
 start_meruk "trap 'true' HUP;"
 e2e_tmux kill-pane -t e2e
-e2e_poll 1 e2e_gone "$pid" || e2e_fail "meruk still running a second after the hang-up"
+e2e_poll 5 e2e_gone "$pid" || e2e_fail "meruk still running 5 seconds after the hang-up"
 e2e_poll 5 test -s "$E2E_TMP/status" || e2e_fail "no exit status recorded"
 [[ "$(cat "$E2E_TMP/status")" == 1 ]] || e2e_fail "exit status $(cat "$E2E_TMP/status") after hang-up"
 

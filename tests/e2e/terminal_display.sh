@@ -6,10 +6,11 @@ source "$(dirname "$0")/lib.sh"
 probe=$(e2e_probe)
 
 # UTF-8: the model's rows, the cursor hidden while drawing, shown while a key is awaited.
-e2e_start "stty -g >$E2E_TMP/before; $probe --hold 1500; echo \"exit=\$?\"; \
+e2e_start "stty -g >$E2E_TMP/before; $probe --hold $E2E_TMP/go; echo \"exit=\$?\"; \
 stty -g >$E2E_TMP/after; exec sleep 600"
 e2e_wait_for "Keys:"
 [[ "$(e2e_cursor)" == *,0 ]] || e2e_fail "cursor visible while the screen is only shown"
+touch "$E2E_TMP/go"
 # Pictures of codes 1, 130, 0, 27, 127, 219: the escape code is shown, never sent.
 e2e_expect_screen <<'SCREEN'
 MERUK terminal probe

@@ -1,19 +1,19 @@
 // A small program that drives the terminal backend the way the dialogue does, for the end-to-end
 // tests: it draws a known screen, then writes a token for every key it reads ("K:13" for a code,
-// "LEFT", "NOCHAR", "CLOSED") until Ctrl-D or the end of the input, and ends like the program.
+// "LEFT", "NOCHAR", "CLOSED") until Ctrl-D or the end of the input, and ends like the program
+// (status 130 after the break key, 1 after the input closed, 0 after Ctrl-D).
 //
-//   terminal_probe [--pause MILLISECONDS] [--hold MILLISECONDS] [--pid-file PATH]
+//   terminal_probe [--pause FILE] [--hold FILE] [--pid-file PATH]
 //
-// --pause waits after the input has been made raw and before the terminal is set up, so that a
-// test can type ahead; "probe: input is raw" on the terminal says when. --hold shows the screen
-// with the cursor hidden for that long before the first key is read.
+// --pause waits after the input has been made raw and before the terminal is set up, until FILE
+// exists, so that a test can type ahead; "probe: input is raw" on the terminal says when. --hold
+// shows the screen with the cursor hidden until FILE exists before the first key is read.
 //
 // Typing T throws an exception that main catches after the terminal is out of scope; typing U
 // throws one that nothing catches.
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -31,17 +31,25 @@ constexpr unsigned char endKey = 4;  // Ctrl-D
 struct Uncaught {};
 
 struct Options {
-  int pauseMilliseconds = 0;
-  int holdMilliseconds = 0;
+  std::string pauseFile;
+  std::string holdFile;
   std::string pidFile;
 };
+
+// The test says when to go on by creating the file; a test that has failed never does, so the
+// wait has an end of its own.
+void waitForFile(const std::string& path) {
+  for (int tries = 0; tries < 6000 && access(path.c_str(), F_OK) != 0; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 
 Options readOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string_view name = argv[i];
-    if (name == "--pause") options.pauseMilliseconds = std::stoi(argv[i + 1]);
-    if (name == "--hold") options.holdMilliseconds = std::stoi(argv[i + 1]);
+    if (name == "--pause") options.pauseFile = argv[i + 1];
+    if (name == "--hold") options.holdFile = argv[i + 1];
     if (name == "--pid-file") options.pidFile = argv[i + 1];
   }
   return options;
@@ -79,9 +87,9 @@ int runProbe(const Options& options) {
   meruk::Terminal terminal;
   meruk::ConsoleOutput screen;
   drawKnownScreen(screen);
-  if (options.holdMilliseconds > 0) {
+  if (!options.holdFile.empty()) {
     terminal.present(screen, false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(options.holdMilliseconds));
+    waitForFile(options.holdFile);
   }
   for (;;) {
     terminal.present(screen, true);
@@ -95,20 +103,18 @@ int runProbe(const Options& options) {
   screen.printText("END");
   screen.endLine();
   terminal.finish(screen);
-
-  int signal = terminal.endingSignal();
-  if (signal == SIGTERM || signal == SIGINT || signal == SIGQUIT) meruk::raiseAgain(signal);
+  if (terminal.breakKeyPressed()) return 130;
   return terminal.inputClosed() ? 1 : 0;
 }
 
 int main(int argc, char** argv) {
-  meruk::switchInputToRaw();
+  if (!meruk::switchInputToRaw()) std::fputs("probe: input not raw\n", stderr);
   Options options = readOptions(argc, argv);
   if (!options.pidFile.empty()) std::ofstream(options.pidFile) << getpid() << '\n';
-  if (options.pauseMilliseconds > 0) {
+  if (!options.pauseFile.empty()) {
     std::fputs("probe: input is raw\r\n", stdout);
     std::fflush(stdout);
-    std::this_thread::sleep_for(std::chrono::milliseconds(options.pauseMilliseconds));
+    waitForFile(options.pauseFile);
   }
   try {
     return runProbe(options);

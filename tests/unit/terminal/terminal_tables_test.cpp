@@ -1,5 +1,4 @@
-// The terminal's tables: the code page 437 pictures and what each reported key means.
-#include <curses.h>
+// The terminal's tables: the code page 437 pictures and what each typed character means.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -11,7 +10,7 @@
 #include <string>
 
 #include "terminal/cp437.h"
-#include "terminal/key_decoding.h"
+#include "terminal/key_decoder.h"
 
 namespace meruk {
 namespace {
@@ -107,28 +106,6 @@ TEST(KeyDecoding, TypedCharacters) {
   for (const Case& c : cases) {
     EXPECT_EQ(decodeTypedCharacter(c.typed, c.utf8), c.key)
         << "typed U+" << std::hex << std::uint32_t{c.typed} << " utf8 " << c.utf8;
-  }
-}
-
-TEST(KeyDecoding, FunctionKeys) {
-  struct Case {
-    int cursesKey;
-    Key key;
-  };
-  const Case cases[] = {
-      {KEY_BACKSPACE, Key::character(backspaceCode)},
-      {KEY_ENTER, Key::character(enterCode)},
-      {KEY_LEFT, Key::leftArrow()},
-      {KEY_RIGHT, Key::noCharacter()},
-      {KEY_UP, Key::noCharacter()},
-      {KEY_DC, Key::noCharacter()},
-      {KEY_HOME, Key::noCharacter()},
-      {KEY_F(1), Key::noCharacter()},
-      {KEY_SLEFT, Key::noCharacter()},
-      {KEY_MAX + 20, Key::noCharacter()},  // keys the terminal description adds
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(decodeCursesKey(c.cursesKey), c.key) << c.cursesKey;
   }
 }
 

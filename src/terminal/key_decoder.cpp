@@ -1,0 +1,219 @@
+#include "terminal/key_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "terminal/cp437.h"
+
+namespace meruk {
+namespace {
+
+using Bytes = std::span<const unsigned char>;
+using Awaiting = Decoded::Awaiting;
+
+constexpr unsigned char escapeByte = 0x1b;
+constexpr unsigned char bellByte = 0x07;
+constexpr unsigned char deleteByte = 0x7f;
+
+constexpr auto asciiKeys = [] {
+  std::array<Key, 128> table{};
+  for (unsigned code = 1; code < table.size(); ++code) {
+    table[code] = Key::character(static_cast<unsigned char>(code));
+  }
+  table[0] = Key::noCharacter();
+  table[deleteByte] = Key::character(backspaceCode);
+  return table;
+}();
+
+// The key sequences that mean something to the line editor; every other one has no code.
+struct KeySequence {
+  std::string_view bytes;
+  Key key;
+};
+constexpr std::array keySequences = {
+    KeySequence{"\x1b[D", Key::leftArrow()},
+    KeySequence{"\x1bOD", Key::leftArrow()},           // Left in the terminal's keypad mode
+    KeySequence{"\x1bOM", Key::character(enterCode)},  // keypad Enter in keypad mode
+};
+
+// Control sequences that terminals send on their own and that are no keys.
+constexpr std::array<std::string_view, 4> reportSequences = {
+    "\x1b[I",     // focus in
+    "\x1b[O",     // focus out
+    "\x1b[200~",  // bracketed paste begins
+    "\x1b[201~",  // bracketed paste ends
+};
+
+constexpr Decoded keyOf(Key key, std::size_t used) {
+  return {Decoded::Kind::key, key, used, Awaiting::nothing};
+}
+constexpr Decoded dropped(std::size_t used) {
+  return {Decoded::Kind::dropped, Key{}, used, Awaiting::nothing};
+}
+constexpr Decoded needMore(Awaiting awaiting) {
+  return {Decoded::Kind::needMore, Key{}, 0, awaiting};
+}
+
+// The bytes end before the thing they begin: wait for more, or once the deadline has passed take
+// `whenCut`.
+constexpr Decoded cut(DecodeOptions options, Awaiting awaiting, Decoded whenCut) {
+  return options.noMoreBytes ? whenCut : needMore(awaiting);
+}
+
+std::string_view textOf(Bytes bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+constexpr bool isParameter(unsigned char c) {
+  return c >= 0x30 && c <= 0x3f;
+}
+constexpr bool isIntermediate(unsigned char c) {
+  return c >= 0x20 && c <= 0x2f;
+}
+constexpr bool isFinal(unsigned char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
+constexpr bool isPrivateMarker(unsigned char c) {
+  return c >= 0x3c && c <= 0x3f;
+}  // < = > ?
+constexpr bool isControl(unsigned char c) {
+  return c < 0x20 || c == deleteByte;
+}
+// ESC and these open a string that runs to BEL or ESC \: OSC, DCS, APC, PM, SOS.
+constexpr bool opensString(unsigned char c) {
+  return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X';
+}
+
+Key keyOfSequence(Bytes sequence) {
+  const auto found = std::ranges::find(keySequences, textOf(sequence), &KeySequence::bytes);
+  return found == keySequences.end() ? Key::noCharacter() : found->key;
+}
+
+bool isReport(Bytes sequence) {
+  if (sequence.size() > 2 && isPrivateMarker(sequence[2])) return true;  // mouse, replies
+  return std::ranges::find(reportSequences, textOf(sequence)) != reportSequences.end();
+}
+
+// After `lead` (parameters, intermediates, a final byte): ESC [ and ESC O.
+Decoded classifyFinalled(Bytes bytes, std::size_t lead, DecodeOptions options) {
+  std::size_t end = lead;
+  while (end < bytes.size() && isParameter(bytes[end])) ++end;
+  while (end < bytes.size() && isIntermediate(bytes[end])) ++end;
+  if (end == bytes.size()) {
+    if (end >= longestSequence) return dropped(end);
+    // Only the introducer came: Alt with '[' or 'O'. Otherwise an unfinished key.
+    return cut(options, Awaiting::escapeSequence, keyOf(Key::noCharacter(), end));
+  }
+  if (!isFinal(bytes[end])) {
+    // Broken off by another byte: what came is one key, that byte comes next.
+    return keyOf(Key::noCharacter(), end);
+  }
+  const Bytes sequence = bytes.first(end + 1);
+  if (isReport(sequence)) return dropped(sequence.size());
+  return keyOf(keyOfSequence(sequence), sequence.size());
+}
+
+Decoded classifyControlSequence(Bytes bytes, DecodeOptions options) {
+  constexpr std::size_t mouseReportLength = 6;  // ESC [ M, then button, column, row
+  if (bytes.size() > 2 && bytes[2] == 'M') {
+    if (bytes.size() >= mouseReportLength) return dropped(mouseReportLength);
+    return cut(options, Awaiting::escapeSequence, dropped(bytes.size()));
+  }
+  constexpr std::size_t consoleFunctionKeyLength = 4;  // ESC [ [ A to E: F1 to F5, Linux console
+  if (bytes.size() > 2 && bytes[2] == '[') {
+    if (bytes.size() >= consoleFunctionKeyLength) {
+      return keyOf(Key::noCharacter(), consoleFunctionKeyLength);
+    }
+    return cut(options, Awaiting::escapeSequence, keyOf(Key::noCharacter(), bytes.size()));
+  }
+  return classifyFinalled(bytes, 2, options);
+}
+
+// ESC ] and the like: everything up to BEL or ESC \ is dropped. Another ESC, or CAN or SUB,
+// breaks the string off.
+Decoded classifyString(Bytes bytes, DecodeOptions options) {
+  for (std::size_t i = 2; i < bytes.size(); ++i) {
+    const unsigned char c = bytes[i];
+    if (c == bellByte) return dropped(i + 1);
+    if (c == 0x18 || c == 0x1a) return dropped(i + 1);
+    if (c != escapeByte) continue;
+    if (i + 1 == bytes.size()) break;
+    return dropped(bytes[i + 1] == '\\' ? i + 2 : i);
+  }
+  if (bytes.size() >= longestSequence) return dropped(bytes.size());
+  // Only ESC and the opening byte came: Alt with that key.
+  const Decoded whenCut = bytes.size() == 2 ? keyOf(Key::noCharacter(), 2) : dropped(bytes.size());
+  return cut(options, Awaiting::escapeSequence, whenCut);
+}
+
+Decoded classifyCharacter(Bytes bytes, DecodeOptions options);
+
+Decoded classifyEscape(Bytes bytes, DecodeOptions options) {
+  const Decoded escapeAlone = keyOf(Key::character(escapeCode), 1);
+  if (bytes.size() == 1) return cut(options, Awaiting::escapeSequence, escapeAlone);
+  const unsigned char next = bytes[1];
+  if (next == '[') return classifyControlSequence(bytes, options);
+  if (next == 'O') return classifyFinalled(bytes, 2, options);
+  if (opensString(next)) return classifyString(bytes, options);
+  if (isControl(next) || next == escapeByte) return escapeAlone;  // Esc, then that key
+  if (next < 0x80 || !options.utf8Locale) return keyOf(Key::noCharacter(), 2);  // Alt-key
+  const Decoded character = classifyCharacter(bytes.subspan(1), options);
+  if (character.kind == Decoded::Kind::key) return keyOf(Key::noCharacter(), 1 + character.used);
+  if (character.kind == Decoded::Kind::needMore) return character;
+  return escapeAlone;  // the byte after it is not UTF-8 and is dropped next
+}
+
+// A UTF-8 character; only the shortest form of a code point up to U+10FFFF, never a surrogate.
+Decoded classifyCharacter(Bytes bytes, DecodeOptions options) {
+  const unsigned char lead = bytes[0];
+  std::size_t length = 0;
+  unsigned char secondLow = 0x80;
+  unsigned char secondHigh = 0xbf;
+  char32_t value = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+    value = lead & 0x1fu;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    value = lead & 0x0fu;
+    if (lead == 0xe0) secondLow = 0xa0;   // shorter forms exist
+    if (lead == 0xed) secondHigh = 0x9f;  // surrogates
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    value = lead & 0x07u;
+    if (lead == 0xf0) secondLow = 0x90;
+    if (lead == 0xf4) secondHigh = 0x8f;  // beyond U+10FFFF
+  } else {
+    return dropped(1);
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == bytes.size()) return cut(options, Awaiting::character, dropped(bytes.size()));
+    const unsigned char c = bytes[i];
+    const unsigned char low = i == 1 ? secondLow : 0x80;
+    const unsigned char high = i == 1 ? secondHigh : 0xbf;
+    if (c < low || c > high) return dropped(1);  // the lead alone; the next byte on its own
+    value = value << 6 | (c & 0x3fu);
+  }
+  return keyOf(decodeTypedCharacter(value, true), length);
+}
+
+}  // namespace
+
+Decoded classify(std::span<const unsigned char> bytes, DecodeOptions options) {
+  if (bytes.empty()) return needMore(Awaiting::nothing);
+  const unsigned char first = bytes[0];
+  if (first == escapeByte) return classifyEscape(bytes, options);
+  if (first < 0x80) return keyOf(asciiKeys[first], 1);
+  if (!options.utf8Locale) return keyOf(Key::noCharacter(), 1);
+  return classifyCharacter(bytes, options);
+}
+
+Key decodeTypedCharacter(char32_t typed, bool utf8Locale) {
+  if (typed < asciiKeys.size()) return asciiKeys[typed];
+  if (!utf8Locale) return Key::noCharacter();
+  auto code = cp437CodeOf(typed);
+  return code ? Key::character(*code) : Key::noCharacter();
+}
+
+}  // namespace meruk
