@@ -122,21 +122,26 @@ Decoded classifyControlSequence(Bytes bytes, DecodeOptions options) {
   }
   constexpr std::size_t consoleFunctionKeyLength = 4;  // ESC [ [ A to E: F1 to F5, Linux console
   if (bytes.size() > 2 && bytes[2] == '[') {
-    if (bytes.size() >= consoleFunctionKeyLength) {
-      return keyOf(Key::noCharacter(), consoleFunctionKeyLength);
+    if (bytes.size() < consoleFunctionKeyLength) {
+      return cut(options, Awaiting::escapeSequence, keyOf(Key::noCharacter(), bytes.size()));
     }
-    return cut(options, Awaiting::escapeSequence, keyOf(Key::noCharacter(), bytes.size()));
+    const bool functionKey = bytes[3] >= 'A' && bytes[3] <= 'E';
+    // Otherwise broken off by another byte: ESC [ [ is one key, that byte comes next.
+    return keyOf(Key::noCharacter(), functionKey ? consoleFunctionKeyLength : 3);
   }
   return classifyFinalled(bytes, 2, options);
 }
 
 // ESC ] and the like: everything up to BEL or ESC \ is dropped. Another ESC, or CAN or SUB,
-// breaks the string off.
+// breaks the string off. Terminals send no other control code inside their strings, so one that
+// comes means the user typed Alt with the opening key, then went on typing (Alt-P, 1, Enter).
 Decoded classifyString(Bytes bytes, DecodeOptions options) {
+  constexpr unsigned char cancelByte = 0x18;
+  constexpr unsigned char substituteByte = 0x1a;
   for (std::size_t i = 2; i < bytes.size(); ++i) {
     const unsigned char c = bytes[i];
-    if (c == bellByte) return dropped(i + 1);
-    if (c == 0x18 || c == 0x1a) return dropped(i + 1);
+    if (c == bellByte || c == cancelByte || c == substituteByte) return dropped(i + 1);
+    if (isControl(c) && c != escapeByte) return keyOf(Key::noCharacter(), 2);
     if (c != escapeByte) continue;
     if (i + 1 == bytes.size()) break;
     return dropped(bytes[i + 1] == '\\' ? i + 2 : i);

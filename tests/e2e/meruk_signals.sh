@@ -63,7 +63,7 @@ done
 for pair in TERM:USR1 HUP:ALRM INT:PIPE; do
   start_watched
   kill -s "${pair%:*}" "$pid"
-  kill -s "${pair#*:}" "$pid"
+  kill -s "${pair#*:}" "$pid" 2>/dev/null || true # the first may already have ended it
   e2e_wait_for_report "$report" done
   e2e_report_has "$report" "modes kept" || e2e_fail "SIG$pair: terminal modes not restored"
   first=$(kill -l "${pair%:*}")

@@ -117,10 +117,12 @@ TEST(KeyDecoder, EscapeWithWhatFollowsItInTheSameBurst) {
           {"\x1b\x1b", "K:27 K:27"},
           {"\x1b\x03", "K:27 K:3"},
           {"\x1b\x1c", "K:27 K:28"},
-          {"\x1bx", "NOCHAR"},         // Alt-x
-          {"\x1b[", "NOCHAR"},         // Alt-[ : nothing came after it
-          {"\x1bO", "NOCHAR"},         // Alt-O
-          {"\x1b]", "NOCHAR"},         // Alt-]
+          {"\x1bx", "NOCHAR"},               // Alt-x
+          {"\x1b[", "NOCHAR"},               // Alt-[ : nothing came after it
+          {"\x1bO", "NOCHAR"},               // Alt-O
+          {"\x1b]", "NOCHAR"},               // Alt-]
+          {"\x1bP1\r", "NOCHAR K:49 K:13"},  // Alt-P, then typed on: no string has an Enter
+          {"\x1b]5\x7f", "NOCHAR K:53 K:8"},
           {"\x1b\xc3\xa9", "NOCHAR"},  // Alt with a character beyond ASCII
           {"\x1b\xff", "K:27 -"},
       },
@@ -140,6 +142,8 @@ TEST(KeyDecoder, KeySequencesAreTakenWhole) {
           {"\x1b[15;2~", "NOCHAR"},
           {"\x1bOP", "NOCHAR"},   // F1
           {"\x1b[[A", "NOCHAR"},  // F1 on the Linux console
+          {"\x1b[[E1", "NOCHAR K:49"},
+          {"\x1b[[\r", "NOCHAR K:13"},  // not a console key: broken off, the Enter comes next
           {"\x1b[D\x1b[D1", "LEFT LEFT K:49"},
           {"\x1b[1;5", "NOCHAR"},       // cut off: one key all the same
           {"\x1b[1\r", "NOCHAR K:13"},  // broken off by a control code, which comes next
