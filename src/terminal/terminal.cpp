@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -119,6 +120,16 @@ WindowSize currentWindowSize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return {};
   return {size.ws_row, size.ws_col};
+}
+
+// The columns [first, end) (from 0) from the first to the last in which two rows differ; an
+// empty range when they are equal.
+std::pair<int, int> differingColumns(const ConsoleOutput::Row& one,
+                                     const ConsoleOutput::Row& other) {
+  if (std::memcmp(one.data(), other.data(), one.size()) == 0) return {0, 0};
+  const auto first = std::mismatch(one.begin(), one.end(), other.begin()).first;
+  const auto last = std::mismatch(one.rbegin(), one.rend(), other.rbegin()).first;
+  return {static_cast<int>(first - one.begin()), static_cast<int>(one.rend() - last)};
 }
 
 // Points `descriptor` at `target` (a descriptor kept open); false when that failed.
@@ -381,17 +392,8 @@ bool Terminal::State::drawModel() {
   for (int row = 0; row < visibleRows; ++row) {
     const ConsoleOutput::Row& wanted = shown.row(row + 1);
     ConsoleOutput::Row& held = drawnRows[static_cast<std::size_t>(row)];
-    if (!whole && wanted == held) continue;
-    int first = 0;
-    int end = visibleColumns;
-    if (!whole) {
-      const auto [wantedFirst, heldFirst] =
-          std::mismatch(wanted.begin(), wanted.end(), held.begin());
-      first = static_cast<int>(wantedFirst - wanted.begin());
-      const auto [wantedLast, heldLast] =
-          std::mismatch(wanted.rbegin(), wanted.rend(), held.rbegin());
-      end = std::min(visibleColumns, static_cast<int>(wanted.rend() - wantedLast));
-    }
+    auto [first, end] = whole ? std::pair{0, screenColumns} : differingColumns(wanted, held);
+    end = std::min(end, visibleColumns);
     held = wanted;
     if (first >= end) continue;
     copyCells(row, first, end);
