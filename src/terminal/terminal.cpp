@@ -298,8 +298,10 @@ void Terminal::State::startLibrary() {
 // /dev/null, it ends its session (sending the queue there, and its mode changes failing
 // harmlessly), and with both switching strings emptied the first frame resumes it on the normal
 // screen: the scrolling region, the attributes reset and one clear, nothing more. (Resuming, the
-// library takes the window size again: see drawFrame.)
+// library takes the window size again: see drawFrame.) Should that fail, the switch is sent and
+// at once undone.
 void Terminal::State::swallowStartBytes() {
+  const std::string leaveAlternateScreen = capability("rmcup");
   for (const char* name : {"smcup", "rmcup"}) {
     if (char* text = tigetstr(name); isString(text)) text[0] = '\0';
   }
@@ -309,7 +311,11 @@ void Terminal::State::swallowStartBytes() {
   if (terminal >= 0 && pointDescriptorAt(descriptor, nowhere)) {
     endwin();
     libraryResumes = true;
-    pointDescriptorAt(descriptor, terminal);
+    pointDescriptorAt(descriptor, terminal);  // both descriptors are open: this cannot fail
+  } else {
+    doupdate();
+    putp(leaveAlternateScreen.c_str());
+    clearok(curscr, TRUE);  // the normal screen still shows what stood there before
   }
   for (const int spare : {terminal, nowhere}) {
     if (spare >= 0) close(spare);
