@@ -57,24 +57,29 @@ void fillWindow(meruk::ConsoleOutput& screen) {
 
 [[noreturn]] void driveBackend(const StepSignal& steps) {
   meruk::switchInputToRaw();
-  meruk::Terminal terminal;  // sets up the terminal and draws a blank screen
+  meruk::Terminal terminal;  // sets up the terminal
   meruk::ConsoleOutput screen;
-  steps.stepDone();  // 0: start
+  terminal.showNow();  // a blank screen
+  steps.stepDone();    // 0: start
 
   printTitleScreen(screen);
   terminal.present(screen, false);
+  terminal.showNow();
   steps.stepDone();  // 1: title screen
 
   fillWindow(screen);
   terminal.present(screen, false);
+  terminal.showNow();
   steps.stepDone();  // 2: full window
 
   screen.endLine();
   terminal.present(screen, false);
+  terminal.showNow();
   steps.stepDone();  // 3: one scroll
 
   screen.printText(std::string(79, 'x'));
   terminal.present(screen, false);
+  terminal.showNow();
   steps.stepDone();  // 4: a new row after the scroll
 
   terminal.finish(screen);

@@ -78,8 +78,12 @@ unsigned char ConsoleOutput::cell(int row, int column) const {
 }
 
 std::string ConsoleOutput::rowText(int row) const {
-  const Row& cells = cells_.at(static_cast<std::size_t>(row - 1));
+  const Row& cells = this->row(row);
   return std::string(cells.begin(), cells.end());
+}
+
+const ConsoleOutput::Row& ConsoleOutput::row(int row) const {
+  return cells_.at(static_cast<std::size_t>(row - 1));
 }
 
 void ConsoleOutput::scrollWindow() {

@@ -25,6 +25,8 @@ inline constexpr int windowRows = 24;
 
 class ConsoleOutput {
  public:
+  using Row = std::array<unsigned char, screenColumns>;
+
   ConsoleOutput();  // a blank screen with the cursor in row 1, column 1
 
   void clearScreen();
@@ -46,10 +48,9 @@ class ConsoleOutput {
   // 1-based; a row outside 1 to 25 or a column outside 1 to 80 throws std::out_of_range.
   unsigned char cell(int row, int column) const;
   std::string rowText(int row) const;  // the 80 codes of a row, as they stand
+  const Row& row(int row) const;       // the same, without a copy: row(1)[0] == cell(1, 1)
 
  private:
-  using Row = std::array<unsigned char, screenColumns>;
-
   void scrollWindow();
   void scrollIfWrapPending();  // the scroll that the next character would make first
   void putCharacter(unsigned char code, bool moreFollow);

@@ -1,6 +1,7 @@
 #include "terminal/terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -13,7 +14,10 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -35,8 +39,7 @@ using Clock = std::chrono::steady_clock;
 // character split between reads may take longer (it only ever waits when nothing else comes).
 constexpr auto escapeDelay = std::chrono::milliseconds(25);
 constexpr auto splitCharacterDelay = std::chrono::milliseconds(500);
-constexpr std::size_t readChunk = 4096;
-constexpr std::size_t mostBytesPerWakeUp = 256 * 1024;
+constexpr std::size_t readChunk = 64 * 1024;  // more than a terminal's input buffer holds
 
 constexpr std::string_view tooSmallNotice =
     "Please make this window at least 80 columns wide and 25 rows high.";
@@ -119,37 +122,59 @@ WindowSize currentWindowSize() {
   return {size.ws_row, size.ws_col};
 }
 
+// The columns [first, end) (from 0) from the first to the last in which two rows differ; an
+// empty range when they are equal.
+std::pair<int, int> differingColumns(const ConsoleOutput::Row& one,
+                                     const ConsoleOutput::Row& other) {
+  if (std::memcmp(one.data(), other.data(), one.size()) == 0) return {0, 0};
+  const auto first = std::mismatch(one.begin(), one.end(), other.begin()).first;
+  const auto last = std::mismatch(one.rbegin(), one.rend(), other.rbegin()).first;
+  return {static_cast<int>(first - one.begin()), static_cast<int>(one.rend() - last)};
+}
+
+// Points `descriptor` at `target` (a descriptor kept open); false when that failed.
+bool pointDescriptorAt(int descriptor, int target) {
+  return target >= 0 && dup3(target, descriptor, O_CLOEXEC) == descriptor;
+}
+
 // What the library is told of the window: never more than the 80 by 25 cells it draws, never
 // less than one.
 std::pair<int, int> libraryWindow(WindowSize window) {
   return {std::clamp(window.rows, 1, screenRows), std::clamp(window.width, 1, screenColumns)};
 }
 
-// The library takes its size from LINES and COLUMNS when they are set: set them, for the start
-// only, to what it is to be told.
-::screen* startLibraryAtMost80By25(WindowSize window) {
+// The library takes its size from LINES and COLUMNS when they are set, when it starts and when
+// it resumes after endwin: set them to what it is to be told while it does, and then back.
+class WindowToldToLibrary {
+ public:
+  explicit WindowToldToLibrary(WindowSize window) {
+    const auto [rows, width] = libraryWindow(window);
+    for (Variable& variable : variables_) {
+      if (const char* value = std::getenv(variable.name)) variable.value = value;
+    }
+    setenv("LINES", std::to_string(rows).c_str(), 1);
+    setenv("COLUMNS", std::to_string(width).c_str(), 1);
+    use_env(TRUE);
+  }
+  ~WindowToldToLibrary() {
+    for (const Variable& variable : variables_) {
+      if (variable.value) {
+        setenv(variable.name, variable.value->c_str(), 1);
+      } else {
+        unsetenv(variable.name);
+      }
+    }
+  }
+  WindowToldToLibrary(const WindowToldToLibrary&) = delete;
+  WindowToldToLibrary& operator=(const WindowToldToLibrary&) = delete;
+
+ private:
   struct Variable {
     const char* name;
     std::optional<std::string> value;
   };
-  std::array<Variable, 2> variables = {Variable{"LINES", {}}, Variable{"COLUMNS", {}}};
-  const auto [rows, width] = libraryWindow(window);
-  for (Variable& variable : variables) {
-    if (const char* value = std::getenv(variable.name)) variable.value = value;
-  }
-  setenv("LINES", std::to_string(rows).c_str(), 1);
-  setenv("COLUMNS", std::to_string(width).c_str(), 1);
-  use_env(TRUE);
-  ::screen* started = newterm(nullptr, stdout, stdin);
-  for (const Variable& variable : variables) {
-    if (variable.value) {
-      setenv(variable.name, variable.value->c_str(), 1);
-    } else {
-      unsetenv(variable.name);
-    }
-  }
-  return started;
-}
+  std::array<Variable, 2> variables_ = {Variable{"LINES", {}}, Variable{"COLUMNS", {}}};
+};
 
 }  // namespace
 
@@ -157,7 +182,8 @@ std::pair<int, int> libraryWindow(WindowSize window) {
 
 struct Terminal::State {
   ::screen* screen = nullptr;
-  termios programModes{};  // taken again after a stop
+  FILE* libraryOutput = nullptr;  // the library's own stream to the terminal (see start)
+  termios programModes{};         // taken again after a stop
   bool utf8 = false;
   std::array<cchar_t, 256> cellPictures{};
 
@@ -165,19 +191,28 @@ struct Terminal::State {
   // it never keeps more cells than it draws; the real size decides the notice and where the
   // cursor goes at the end.
   WindowSize window;
-  bool onAlternateScreen = false;
-  struct Capabilities {
-    std::string leaveAlternateScreen, showCursor;
-  } capabilities;
+  std::string showCursorText;
 
-  // What is shown.
+  // What is to be shown: the model last presented. It is drawn once no key waits (see nextKey).
   ConsoleOutput shown;
   bool cursorShown = false;
-  bool cursorVisible = false;  // what the terminal shows now
+  bool frameDue = true;  // the first frame clears the terminal
   bool finalScreen = false;
   bool finished = false;
 
+  // What the library's window holds, so that a frame copies only the rows that differ.
+  enum class Drawn : std::uint8_t { unknown, model, notice };
+  Drawn drawn = Drawn::unknown;
+  std::array<ConsoleOutput::Row, screenRows> drawnRows{};
+  std::pair<int, int> drawnCursor{-1, -1};
+  bool cursorVisible = true;    // what the terminal shows now: a terminal starts with it shown
+  bool libraryResumes = false;  // the first frame ends the library's endwin (see start)
+
+  // The restore bytes are made again only when what they depend on changes.
+  std::optional<std::pair<int, int>> restoreFor;  // the fresh row and the window's rows
+
   // What has been typed: bytes not yet decoded, and the keys that wait for nextKey.
+  std::vector<unsigned char> readBuffer = std::vector<unsigned char>(readChunk);
   std::vector<unsigned char> pendingBytes;
   std::optional<Clock::time_point> incompleteSince;
   Decoded::Awaiting awaiting = Decoded::Awaiting::nothing;
@@ -190,19 +225,22 @@ struct Terminal::State {
   bool showsNotice() const { return tooSmall() && !finalScreen; }
 
   void start();
+  void startLibrary();
+  void swallowStartBytes();
   void takeWindowSize();
-  void stayOnNormalScreen();
   void prepareCellPictures();
 
+  void drawIfDue();
   void drawFrame();
-  void redrawWhole();
-  void drawModel();
-  void drawNotice();
+  void forgetWhatIsShown();
+  bool drawModel();
+  bool drawNotice();
+  void copyCells(int row, int first, int end);
   std::pair<int, int> modelCursor() const;
   int freshRow() const;
-  void prepareRestoreBytes();
+  void updateRestoreBytes();
 
-  void waitForInput();
+  void takeInput(std::optional<int> timeout);
   std::optional<int> millisecondsToDeadline() const;
   void answerSignals();
   void readAvailableBytes();
@@ -218,28 +256,70 @@ void Terminal::State::start() {
   std::setlocale(LC_CTYPE, "");
   utf8 = localeIsUtf8();
   window = currentWindowSize();
-  screen = startLibraryAtMost80By25(window);
+  startLibrary();
   if (screen == nullptr || !isString(tigetstr("cup"))) {
     if (screen != nullptr) {
       endwin();
       delscreen(screen);
       screen = nullptr;
     }
+    if (libraryOutput != nullptr) std::fclose(libraryOutput);
+    libraryOutput = nullptr;
     throw TerminalUnavailable(
         "cannot drive this terminal: TERM is unset, unknown, or without cursor addressing");
   }
-  capabilities = {capability("rmcup"), capability("cnorm")};
-  onAlternateScreen = !capabilities.leaveAlternateScreen.empty();
+  showCursorText = capability("cnorm");
   raw();
   noecho();
   nonl();
   scrollok(stdscr, FALSE);
   typeahead(-1);  // a refresh always completes, whatever has been typed ahead
-  curs_set(0);
-  stayOnNormalScreen();
   tcgetattr(STDIN_FILENO, &programModes);
+  swallowStartBytes();
   prepareCellPictures();
   inputClosed = isatty(STDIN_FILENO) == 0;
+}
+
+// The library writes to a descriptor of its own on the terminal, so that its start-up bytes can
+// be sent elsewhere (see swallowStartBytes).
+void Terminal::State::startLibrary() {
+  const int descriptor = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  libraryOutput = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
+  if (libraryOutput == nullptr) {
+    if (descriptor >= 0) close(descriptor);
+    return;
+  }
+  const WindowToldToLibrary told(window);
+  screen = newterm(nullptr, libraryOutput, stdin);
+}
+
+// While starting, the library queues a switch to the alternate screen, which would take the
+// final screen away at the end. So its start-up bytes go nowhere: with its descriptor pointed at
+// /dev/null, it ends its session (sending the queue there, and its mode changes failing
+// harmlessly), and with both switching strings emptied the first frame resumes it on the normal
+// screen: the scrolling region, the attributes reset and one clear, nothing more. (Resuming, the
+// library takes the window size again: see drawFrame.) Should that fail, the switch is sent and
+// at once undone.
+void Terminal::State::swallowStartBytes() {
+  const std::string leaveAlternateScreen = capability("rmcup");
+  for (const char* name : {"smcup", "rmcup"}) {
+    if (char* text = tigetstr(name); isString(text)) text[0] = '\0';
+  }
+  const int descriptor = fileno(libraryOutput);
+  const int terminal = fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (terminal >= 0 && pointDescriptorAt(descriptor, nowhere)) {
+    endwin();
+    libraryResumes = true;
+    pointDescriptorAt(descriptor, terminal);  // both descriptors are open: this cannot fail
+  } else {
+    doupdate();
+    putp(leaveAlternateScreen.c_str());
+    clearok(curscr, TRUE);  // the normal screen still shows what stood there before
+  }
+  for (const int spare : {terminal, nowhere}) {
+    if (spare >= 0) close(spare);
+  }
 }
 
 // The library keeps its own scrolling region for the size it was told; after a resize the
@@ -255,24 +335,6 @@ void Terminal::State::takeWindowSize() {
   }
 }
 
-// The library switches to the alternate screen while starting, and switching back at the end
-// would take the final screen away. So, once the start is on the terminal, go back to the normal
-// screen and empty both switching strings: the library then draws on the normal screen, which
-// stays after the end (also after a suspend and resume).
-void Terminal::State::stayOnNormalScreen() {
-  prepareRestoreBytes();
-  doupdate();  // sends what the library queued while starting, the switch among it
-  if (onAlternateScreen) {
-    putp(tigetstr("rmcup"));  // putp writes through stdio, behind what doupdate has sent
-    std::fflush(stdout);
-    onAlternateScreen = false;
-  }
-  for (const char* name : {"smcup", "rmcup"}) {
-    if (char* text = tigetstr(name); isString(text)) text[0] = '\0';
-  }
-  clearok(curscr, TRUE);  // the normal screen still shows what stood there before the program
-}
-
 // Under another character set the library cannot show the pictures (it sends blanks): "?".
 void Terminal::State::prepareCellPictures() {
   for (unsigned code = 0; code < cellPictures.size(); ++code) {
@@ -285,44 +347,83 @@ void Terminal::State::prepareCellPictures() {
 
 // ---- Drawing: every frame is made here ------------------------------------------------------
 
-void Terminal::State::drawFrame() {
-  werase(stdscr);
-  if (showsNotice()) {
-    drawNotice();
-  } else {
-    drawModel();  // the final screen, even in a small window, shows what fits
-  }
-  prepareRestoreBytes();
-  const bool showCursor = cursorShown && !showsNotice();
-  if (!showCursor && cursorVisible) curs_set(0);
-  wrefresh(stdscr);
-  if (showCursor && !cursorVisible) curs_set(1);
-  cursorVisible = showCursor;
-}
-
-// What the terminal shows is not known (a resize, a stop): clear it and draw everything.
-void Terminal::State::redrawWhole() {
-  clearok(curscr, TRUE);
+void Terminal::State::drawIfDue() {
+  if (!frameDue) return;
+  frameDue = false;
   drawFrame();
 }
 
-void Terminal::State::drawModel() {
-  const int visibleRows = std::min(screenRows, LINES);
-  const int visibleColumns = std::min(screenColumns, COLS);
-  std::array<cchar_t, screenColumns> line{};
-  for (int row = 0; row < visibleRows; ++row) {
-    for (int column = 0; column < visibleColumns; ++column) {
-      line[static_cast<std::size_t>(column)] = cellPictures[shown.cell(row + 1, column + 1)];
-    }
-    mvwadd_wchnstr(stdscr, row, 0, line.data(), visibleColumns);
+// Only the cells that differ from the last frame are touched, and a frame that changes nothing
+// on the terminal (a key that a full line ignores) sends nothing at all.
+void Terminal::State::drawFrame() {
+  const bool notice = showsNotice();
+  bool changed = notice ? drawNotice() : drawModel();
+  const std::pair<int, int> cursor = notice ? std::pair{0, 0} : modelCursor();
+  const bool showCursor = cursorShown && !notice;
+  changed = changed || cursor != drawnCursor || showCursor != cursorVisible;
+  updateRestoreBytes();
+  if (!changed) return;
+  wmove(stdscr, cursor.first, cursor.second);
+  if (!showCursor && cursorVisible) curs_set(0);
+  if (libraryResumes) {
+    const WindowToldToLibrary told(window);
+    wrefresh(stdscr);
+    libraryResumes = false;
+  } else {
+    wrefresh(stdscr);
   }
-  auto [row, column] = modelCursor();
-  wmove(stdscr, row, column);
+  if (showCursor && !cursorVisible) curs_set(1);
+  cursorVisible = showCursor;
+  drawnCursor = cursor;
 }
 
-void Terminal::State::drawNotice() {
+// What the terminal shows is not known (a resize, a stop): the next frame clears it and draws
+// everything.
+void Terminal::State::forgetWhatIsShown() {
+  clearok(curscr, TRUE);
+  drawn = Drawn::unknown;
+  drawnCursor = {-1, -1};
+  frameDue = true;
+}
+
+// Copies into the library's window the rows of the model that differ from what it holds; true
+// when there were any.
+bool Terminal::State::drawModel() {
+  const bool whole = drawn != Drawn::model;
+  if (whole) werase(stdscr);
+  drawn = Drawn::model;
+  const int visibleRows = std::min(screenRows, LINES);
+  const int visibleColumns = std::min(screenColumns, COLS);
+  bool changed = whole;
+  for (int row = 0; row < visibleRows; ++row) {
+    const ConsoleOutput::Row& wanted = shown.row(row + 1);
+    ConsoleOutput::Row& held = drawnRows[static_cast<std::size_t>(row)];
+    auto [first, end] = whole ? std::pair{0, screenColumns} : differingColumns(wanted, held);
+    end = std::min(end, visibleColumns);
+    held = wanted;
+    if (first >= end) continue;
+    copyCells(row, first, end);
+    changed = true;
+  }
+  return changed;
+}
+
+// Columns [first, end) of a row (from 0) of the model into the library's window.
+void Terminal::State::copyCells(int row, int first, int end) {
+  std::array<cchar_t, screenColumns> line;
+  const ConsoleOutput::Row& cells = shown.row(row + 1);
+  for (int column = first; column < end; ++column) {
+    line[static_cast<std::size_t>(column)] = cellPictures[cells[static_cast<std::size_t>(column)]];
+  }
+  mvwadd_wchnstr(stdscr, row, first, line.data() + first, end - first);
+}
+
+bool Terminal::State::drawNotice() {
+  if (drawn == Drawn::notice) return false;
+  drawn = Drawn::notice;
+  werase(stdscr);
   mvwaddnstr(stdscr, 0, 0, tooSmallNotice.data(), static_cast<int>(tooSmallNotice.size()));
-  wmove(stdscr, 0, 0);
+  return true;
 }
 
 // The output cursor, counted from 0 and kept inside the window. While a wrap is pending the fresh
@@ -344,42 +445,43 @@ int Terminal::State::freshRow() const {
   return atRowStart ? shown.cursorRow() - 1 : shown.cursorRow();
 }
 
-// What giving the terminal back sends after this frame: CAN first, which ends any sequence that a
-// signal cut short; the normal screen; the whole window as the scrolling region; the cursor at
-// column 1 of the fresh row (on a window too short for it, a new line at the bottom); the
-// cursor shown.
-void Terminal::State::prepareRestoreBytes() {
-  std::string bytes = "\x18";
-  if (onAlternateScreen) bytes += capabilities.leaveAlternateScreen;
+// What giving the terminal back sends once a frame has been drawn: CAN first, which ends any
+// sequence that a signal cut short; the whole window as the scrolling region; the cursor at
+// column 1 of the fresh row (on a window too short for it, a new line at the bottom); the cursor
+// shown. Before the first frame nothing has been sent, and nothing needs to be undone.
+void Terminal::State::updateRestoreBytes() {
   const int rows = std::max(window.rows, 1);
-  bytes += withParameters("csr", 0, rows - 1);
   const int row = freshRow();
+  if (restoreFor == std::pair{row, rows}) return;
+  restoreFor = {row, rows};
+  std::string bytes = "\x18";
+  bytes += withParameters("csr", 0, rows - 1);
   if (row < rows) {
     bytes += withParameters("cup", row, 0);
   } else {
     bytes += withParameters("cup", rows - 1, 0);
     bytes += "\r\n";
   }
-  bytes += capabilities.showCursor;
+  bytes += showCursorText;
   setRestoreBytes(bytes);
 }
 
 // ---- Reading keys: the event loop -----------------------------------------------------------
 
-// One wake-up: a signal, bytes from the terminal, or the deadline of an unfinished sequence.
-void Terminal::State::waitForInput() {
+// One look at the terminal and the signal pipe, waiting at most `timeout` (for ever without one):
+// a signal is answered, whatever the terminal has is read at once and decoded.
+void Terminal::State::takeInput(std::optional<int> timeout) {
   std::array<pollfd, 2> waitFor = {pollfd{STDIN_FILENO, POLLIN, 0},
                                    pollfd{wakeDescriptor(), POLLIN, 0}};
-  const std::optional<int> timeout = millisecondsToDeadline();
   const int ready = poll(waitFor.data(), waitFor.size(), timeout.value_or(-1));
   if (ready < 0 && errno != EINTR && errno != EAGAIN) inputGone = true;
-  answerSignals();
+  if (ready < 0 || (waitFor[1].revents & POLLIN) != 0) answerSignals();
   if ((waitFor[0].revents & POLLIN) != 0) {
     readAvailableBytes();
   } else if ((waitFor[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
     inputGone = true;  // after a hang-up every read fails at once: never simply try again
   }
-  decodePendingBytes();
+  if (ready != 0 || !pendingBytes.empty() || inputGone) decodePendingBytes();
 }
 
 std::optional<int> Terminal::State::millisecondsToDeadline() const {
@@ -390,6 +492,7 @@ std::optional<int> Terminal::State::millisecondsToDeadline() const {
   return static_cast<int>(std::max<decltype(milliseconds)>(milliseconds, 0));
 }
 
+// A resize or a continue is drawn with the next frame, once the keys waiting have been taken.
 void Terminal::State::answerSignals() {
   const SignalEvents events = takeSignalEvents();
   if (events.continued) {
@@ -402,25 +505,21 @@ void Terminal::State::answerSignals() {
   }
   if (events.resized || events.continued) {
     takeWindowSize();
-    redrawWhole();
+    forgetWhatIsShown();
+    updateRestoreBytes();
   }
 }
 
-// Everything that has come, in one go; a reader of a long paste stops now and then to answer.
+// What the terminal holds, in one read: a long paste comes in several, with the keys of each
+// taken before the next, and signals answered in between.
 void Terminal::State::readAvailableBytes() {
-  std::array<unsigned char, readChunk> chunk{};
-  for (std::size_t total = 0; total < mostBytesPerWakeUp;) {
-    const ssize_t count = read(STDIN_FILENO, chunk.data(), chunk.size());
-    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) {
-      inputGone = true;
-      return;
-    }
-    if (count < 0) return;
-    pendingBytes.insert(pendingBytes.end(), chunk.begin(), chunk.begin() + count);
-    total += static_cast<std::size_t>(count);
-    pollfd more{STDIN_FILENO, POLLIN, 0};
-    if (poll(&more, 1, 0) <= 0 || (more.revents & POLLIN) == 0) return;
+  const ssize_t count = read(STDIN_FILENO, readBuffer.data(), readBuffer.size());
+  if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) {
+    inputGone = true;
+    return;
   }
+  if (count > 0)
+    pendingBytes.insert(pendingBytes.end(), readBuffer.begin(), readBuffer.begin() + count);
 }
 
 void Terminal::State::decodePendingBytes() {
@@ -464,6 +563,8 @@ void Terminal::State::shutDown() {
   endwin();
   delscreen(screen);
   screen = nullptr;
+  std::fclose(libraryOutput);
+  libraryOutput = nullptr;
   giveTerminalBack();
 }
 
@@ -485,7 +586,6 @@ Terminal::Terminal() : state_(std::make_unique<State>()) {
   if (savedModes() == nullptr) switchInputToRaw();
   restoreAtEveryEnd();
   state_->start();
-  state_->redrawWhole();
 }
 
 Terminal::~Terminal() {
@@ -500,16 +600,23 @@ void Terminal::present(const ConsoleOutput& screen, bool showCursor) {
   if (state_->finished) return;
   state_->shown = screen;
   state_->cursorShown = showCursor;
-  state_->drawFrame();
+  state_->frameDue = true;
+}
+
+void Terminal::showNow() {
+  if (!state_->finished) state_->drawIfDue();
 }
 
 void Terminal::finish(const ConsoleOutput& screen) {
   if (state_->finished) return;
   state_->finalScreen = true;
   present(screen, true);
+  state_->drawFrame();
   state_->shutDown();
 }
 
+// A frame is drawn only when no key waits, neither decoded nor on the terminal: a burst of keys
+// (a paste) costs one frame.
 Key Terminal::nextKey() {
   State& state = *state_;
   while (!state.inputClosed && !state.finished) {
@@ -520,7 +627,12 @@ Key Terminal::nextKey() {
       state.closeInput();
       break;
     }
-    state.waitForInput();
+    if (state.frameDue) {
+      state.takeInput(0);
+      if (!state.keys.empty()) continue;
+      state.drawIfDue();
+    }
+    state.takeInput(state.millisecondsToDeadline());
   }
   return Key::inputClosed();
 }

@@ -60,9 +60,14 @@ class Terminal final : public Display, public KeySource {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // Shows the model. On a window smaller than 80 by 25 a short notice asks for a larger window
-  // instead, and the model comes back, whole, as soon as the window is large enough.
+  // Takes the model to show. It is drawn when nextKey finds no key waiting (so a burst of keys
+  // costs one frame), by showNow, or by finish; a frame sends only what differs from the last
+  // one. On a window smaller than 80 by 25 a short notice asks for a larger window instead, and
+  // the model comes back, whole, as soon as the window is large enough.
   void present(const ConsoleOutput& screen, bool showCursor) override;
+
+  // Draws the model last presented now, when it has not been drawn yet.
+  void showNow();
 
   // Waits, without using the processor, for the next key. Every byte that has come is read and
   // decoded at once (see key_decoder.h) and the keys wait in order; resizes and a continue after

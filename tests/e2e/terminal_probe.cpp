@@ -89,6 +89,7 @@ int runProbe(const Options& options) {
   drawKnownScreen(screen);
   if (!options.holdFile.empty()) {
     terminal.present(screen, false);
+    terminal.showNow();
     waitForFile(options.holdFile);
   }
   for (;;) {

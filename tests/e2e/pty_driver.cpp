@@ -1,0 +1,230 @@
+// Runs a program on a pseudo-terminal of 80 by 25 of its own, feeds it keys from a script one step
+// at a time, counts what it writes in answer to each step, and relays all it writes to standard
+// output unchanged (so that a terminal around the driver, a tmux pane, shows the program's screen).
+//
+//   pty_driver SCRIPT REPORT -- COMMAND...
+//
+// The script has one step a line:
+//   wait TEXT     until TEXT has come in the program's output and the program is idle
+//   type HEX      the bytes (hex digits, "7f31"), one write each, each once the one before has
+//                 been answered
+//   paste HEX     the bytes in one write
+// After each step REPORT gets a line "STEP bytes N": N bytes were written by the program in answer
+// (for `type`, to all of its bytes together). A program has answered once it has read every byte
+// written to it, sleeps, and has nothing more on its way to the terminal. After the last step
+// REPORT gets "done" and the program is left as it is until the driver is ended; a step that is not
+// answered within 10 seconds writes "fail: ..." and ends the driver with status 1.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto stepDeadline = std::chrono::seconds(10);
+
+struct Step {
+  std::string kind;  // wait, type or paste
+  std::string text;  // the text awaited, or the bytes to write
+};
+
+std::FILE* report = nullptr;
+
+[[noreturn]] void fail(const std::string& message) {
+  if (report != nullptr) std::fprintf(report, "fail: %s\n", message.c_str());
+  std::fprintf(stderr, "pty_driver: %s\n", message.c_str());
+  std::exit(1);
+}
+
+std::string bytesOfHex(std::string_view hex) {
+  if (hex.size() % 2 != 0) fail("odd number of hex digits");
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  }
+  return bytes;
+}
+
+std::vector<Step> readScript(const char* path) {
+  std::ifstream file(path);
+  if (!file) fail(std::string("cannot read ") + path);
+  std::vector<Step> steps;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty()) continue;
+    const std::size_t space = line.find(' ');
+    Step step{line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1)};
+    if (step.kind == "type" || step.kind == "paste") {
+      step.text = bytesOfHex(step.text);
+    } else if (step.kind != "wait") {
+      fail("unknown step: " + line);
+    }
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+std::string procFile(pid_t pid, const char* name) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+long long bytesRead(pid_t pid) {
+  std::istringstream io(procFile(pid, "io"));
+  std::string name;
+  long long value = 0;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  fail("no rchar in /proc/PID/io");
+}
+
+bool sleeping(pid_t pid) {
+  const std::string stat = procFile(pid, "stat");
+  const std::size_t end = stat.rfind(')');
+  return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'S';
+}
+
+// The program on its pseudo-terminal, and everything it has written so far.
+class Child {
+ public:
+  explicit Child(char** command) {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ < 0) fail("forkpty failed");
+    if (pid_ == 0) {
+      execvp(command[0], command);
+      _exit(127);
+    }
+  }
+
+  // Relays what has come within `milliseconds`; true when something came.
+  bool relay(int milliseconds) {
+    pollfd output{master_, POLLIN, 0};
+    if (poll(&output, 1, milliseconds) <= 0 || (output.revents & POLLIN) == 0) return false;
+    char buffer[65536];
+    const ssize_t count = read(master_, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    output_.append(buffer, static_cast<std::size_t>(count));
+    for (ssize_t written = 0; written < count;) {
+      const ssize_t now =
+          write(STDOUT_FILENO, buffer + written, static_cast<std::size_t>(count - written));
+      if (now <= 0) break;
+      written += now;
+    }
+    return true;
+  }
+
+  // Waits until the program has read `expected` bytes in all, sleeps, and has sent everything.
+  void waitUntilAnswered(std::optional<long long> expected, const std::string& what) {
+    const auto deadline = Clock::now() + stepDeadline;
+    while (Clock::now() < deadline) {
+      if (relay(1)) continue;
+      const bool allRead = !expected || bytesRead(pid_) >= *expected;
+      if (allRead && sleeping(pid_) && !relay(0)) return;
+    }
+    fail("no answer to " + what);
+  }
+
+  void waitForText(const std::string& text) {
+    const auto deadline = Clock::now() + stepDeadline;
+    while (output_.find(text) == std::string::npos) {
+      if (Clock::now() > deadline) fail("\"" + text + "\" did not come");
+      relay(5);
+    }
+    waitUntilAnswered(std::nullopt, "the start");
+  }
+
+  void send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t count = write(master_, bytes.data(), bytes.size());
+      if (count <= 0) {
+        relay(1);
+        continue;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+  }
+
+  pid_t pid() const { return pid_; }
+  std::size_t outputSize() const { return output_.size(); }
+
+ private:
+  pid_t pid_ = -1;
+  int master_ = -1;
+  std::string output_;
+};
+
+std::size_t runStep(Child& child, const Step& step) {
+  const std::size_t before = child.outputSize();
+  if (step.kind == "wait") {
+    child.waitForText(step.text);
+    return child.outputSize() - before;
+  }
+  long long expected = bytesRead(child.pid());
+  if (step.kind == "paste") {
+    child.send(step.text);
+    expected += static_cast<long long>(step.text.size());
+    child.waitUntilAnswered(expected, "a paste");
+  } else {
+    for (const char byte : step.text) {
+      child.send(std::string_view(&byte, 1));
+      child.waitUntilAnswered(++expected, "a typed key");
+    }
+  }
+  return child.outputSize() - before;
+}
+
+termios ownModes{};
+bool ownModesChanged = false;
+
+void restoreOwnModes() {
+  if (ownModesChanged) tcsetattr(STDIN_FILENO, TCSANOW, &ownModes);
+}
+
+// The program's bytes must reach the terminal around the driver as they are: no output processing
+// of the driver's own terminal in between.
+void passOutputUnchanged() {
+  if (tcgetattr(STDIN_FILENO, &ownModes) != 0) return;
+  termios raw = ownModes;
+  cfmakeraw(&raw);
+  ownModesChanged = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+  std::atexit(restoreOwnModes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5 || std::string_view(argv[3]) != "--") {
+    std::fputs("usage: pty_driver SCRIPT REPORT -- COMMAND...\n", stderr);
+    return 2;
+  }
+  report = std::fopen(argv[2], "w");
+  if (report == nullptr) fail(std::string("cannot write ") + argv[2]);
+  std::setvbuf(report, nullptr, _IOLBF, 0);
+  const std::vector<Step> steps = readScript(argv[1]);
+  passOutputUnchanged();
+  Child child(argv + 4);
+  for (const Step& step : steps) {
+    const std::size_t bytes = runStep(child, step);
+    std::fprintf(report, "%s bytes %zu\n", step.kind.c_str(), bytes);
+  }
+  std::fputs("done\n", report);
+  for (;;) child.relay(1000);
+}
