@@ -1,0 +1,307 @@
+#include "cli/records.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "dialogue/dialogue.h"
+
+namespace meruk::cli {
+namespace {
+
+constexpr std::array<std::string_view, 13> ConvertColumns = {
+    "line",       "civil_month",    "civil_day",       "year",          "era", "julian_month",
+    "julian_day", "gregorian_year", "gregorian_month", "gregorian_day", "jdn", "jdn_also",
+    "error"};
+
+constexpr std::array<std::string_view, 14> CivilColumns = {"line",
+                                                           "jdn",
+                                                           "julian_year",
+                                                           "julian_era",
+                                                           "julian_month",
+                                                           "julian_day",
+                                                           "gregorian_year",
+                                                           "gregorian_month",
+                                                           "gregorian_day",
+                                                           "civil_month",
+                                                           "civil_month_name",
+                                                           "civil_day",
+                                                           "nabonassar_year",
+                                                           "error"};
+
+std::span<const std::string_view> columnsOf(Command command) {
+  if (command == Command::convert) return ConvertColumns;
+  return CivilColumns;
+}
+
+std::string_view eraCode(Era era) {
+  return era == Era::bc ? "BC" : "AD";
+}
+
+bool needsCsvQuotes(std::string_view text) {
+  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+void appendCsvText(OutputBuffer& out, std::string_view text) {
+  if (!needsCsvQuotes(text)) {
+    out.append(text);
+    return;
+  }
+  out.append('"');
+  for (const char c : text) {
+    if (c == '"') out.append('"');
+    out.append(c);
+  }
+  out.append('"');
+}
+
+void appendJsonText(OutputBuffer& out, std::string_view text) {
+  static constexpr char hex[] = "0123456789abcdef";
+  out.append('"');
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.append('\\');
+      out.append(c);
+    } else if (code < 0x20) {
+      out.append("\\u00");
+      out.append(hex[code >> 4]);
+      out.append(hex[code & 0xf]);
+    } else {
+      out.append(c);
+    }
+  }
+  out.append('"');
+}
+
+// One csv row or JSON object, cell by cell in the order of the command's columns.
+class RecordCells {
+ public:
+  RecordCells(OutputBuffer& out, Format format, Command command)
+      : out_(out), json_(format == Format::json), columns_(columnsOf(command)) {
+    if (json_) out_.append('{');
+  }
+
+  void number(std::optional<long long> value) {
+    startCell();
+    if (value) {
+      out_.appendNumber(*value);
+    } else if (json_) {
+      out_.append("null");
+    }
+  }
+
+  void text(std::optional<std::string_view> value) {
+    startCell();
+    if (!value) {
+      if (json_) out_.append("null");
+    } else if (json_) {
+      appendJsonText(out_, *value);
+    } else {
+      appendCsvText(out_, *value);
+    }
+  }
+
+  // The cells up to the error column left empty, then the error.
+  void refusal(std::string_view reason) {
+    while (next_ + 1 < columns_.size()) number(std::nullopt);
+    text(reason);
+  }
+
+  void finish() {
+    if (json_) out_.append('}');
+    out_.append('\n');
+    out_.endRecord();
+  }
+
+ private:
+  void startCell() {
+    if (next_ > 0) out_.append(',');
+    if (json_) {
+      out_.append('"');
+      out_.append(columns_[next_]);
+      out_.append("\":");
+    }
+    ++next_;
+  }
+
+  OutputBuffer& out_;
+  bool json_;
+  std::span<const std::string_view> columns_;
+  std::size_t next_ = 0;
+};
+
+// The items of a report line joined, without the trailing blanks, and a line end.
+void appendReportLine(OutputBuffer& out, const ReportLine& items, std::string& scratch) {
+  scratch.clear();
+  for (const std::string& item : items) scratch += item;
+  const std::size_t end = scratch.find_last_not_of(' ');
+  out.append(std::string_view(scratch).substr(0, end == std::string::npos ? 0 : end + 1));
+  out.append('\n');
+}
+
+long long whole(float value) {
+  return static_cast<long long>(value);
+}
+
+YearEntry yearEntryOf(int year, Era era) {
+  return era == Era::bc ? yearEntryFrom(static_cast<float>(year), 0)
+                        : yearEntryFrom(0, static_cast<float>(year));
+}
+
+void writeConvertedText(OutputBuffer& out, const ConvertedEntry& entry) {
+  std::string scratch;
+  const Conversion& conversion = entry.conversion;
+  appendReportLine(out, egyptianDateLine(entry.civil, entry.year), scratch);
+  appendReportLine(out, julianDateLine(entry.year, conversion.julian, conversion.gregorian),
+                   scratch);
+  if (entry.secondDay) {
+    appendReportLine(out,
+                     julianDateLine(entry.year, entry.secondDay->julian, entry.secondDay->gregorian,
+                                    "and again Julian date "),
+                     scratch);
+  }
+  out.endRecord();
+}
+
+void writeCivilDayText(OutputBuffer& out, const CivilDay& day, bool gregorianEntered) {
+  const CalendarDate& julian = day.julian;
+  const YearEntry year =
+      julian.year >= 1 ? yearEntryOf(julian.year, Era::ad) : yearEntryOf(1 - julian.year, Era::bc);
+  JulianResult julianResult;
+  julianResult.date = {static_cast<float>(julian.month), static_cast<float>(julian.day),
+                       monthName(julian.month)};
+  GregorianResult gregorianResult;
+  if (gregorianEntered && day.gregorian) {
+    const CalendarDate& gregorian = *day.gregorian;
+    // The Gregorian date read as a Julian one lies as many days later as the calendars differ.
+    gregorianResult.gregorianShift =
+        static_cast<float>(julianToDayNumber(gregorian) - day.dayNumber);
+    gregorianResult.date =
+        GregorianDate{static_cast<float>(gregorian.month), static_cast<float>(gregorian.day),
+                      static_cast<float>(gregorian.year), monthName(gregorian.month)};
+  }
+  const EgyptianDate civil = {static_cast<float>(day.civil.month),
+                              static_cast<float>(day.civil.day)};
+  std::string line;
+  for (const std::string& item :
+       julianDateLine(year, julianResult, gregorianResult, "Julian date ")) {
+    line += item;
+  }
+  line += " is ";
+  for (const std::string& item : civilDateItems(civil)) line += item;
+  line += ", year " + std::to_string(day.civil.year) + " of Nabonassar\n";
+  out.append(line);
+  out.endRecord();
+}
+
+}  // namespace
+
+ConvertedEntry convertEntry(const CivilEntry& entry) {
+  ConvertedEntry converted;
+  converted.entry = entry;
+  converted.civil = {static_cast<float>(entry.month), static_cast<float>(entry.day)};
+  converted.year = yearEntryOf(entry.year, entry.era);
+  converted.conversion = convertCivilDate(converted.civil, converted.year);
+  const JulianDate& julian = converted.conversion.julian.date;
+  const int astronomicalYear = entry.era == Era::bc ? 1 - entry.year : entry.year;
+  converted.dayNumber = julianToDayNumber(
+      {astronomicalYear, static_cast<int>(julian.month), static_cast<int>(julian.day)});
+  if (const std::optional<JulianResult> again = findSecondJulianDate(converted.conversion.julian)) {
+    const JulianDate& date = again->date;
+    converted.secondDay =
+        SecondDay{*again, findGregorianDate(converted.year, *again),
+                  julianToDayNumber({astronomicalYear, static_cast<int>(date.month),
+                                     static_cast<int>(date.day)})};
+  }
+  return converted;
+}
+
+CivilDay civilDayOn(int dayNumber) {
+  CivilDay day;
+  day.dayNumber = dayNumber;
+  day.julian = julianDateOn(dayNumber);
+  if (dayNumber >= FirstGregorianDayNumber) day.gregorian = gregorianDateOn(dayNumber);
+  day.civil = nabonassarDateOn(dayNumber);
+  return day;
+}
+
+void writeHeader(OutputBuffer& out, Format format, Command command) {
+  if (format != Format::csv) return;
+  const std::span<const std::string_view> columns = columnsOf(command);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) out.append(',');
+    out.append(columns[i]);
+  }
+  out.append('\n');
+}
+
+void writeConverted(OutputBuffer& out, Format format, long line, const ConvertedEntry& entry) {
+  if (format == Format::text) {
+    writeConvertedText(out, entry);
+    return;
+  }
+  const JulianDate& julian = entry.conversion.julian.date;
+  const std::optional<GregorianDate>& gregorian = entry.conversion.gregorian.date;
+  RecordCells cells(out, format, Command::convert);
+  cells.number(line);
+  cells.number(entry.entry.month);
+  cells.number(entry.entry.day);
+  cells.number(entry.entry.year);
+  cells.text(eraCode(entry.entry.era));
+  cells.number(whole(julian.month));
+  cells.number(whole(julian.day));
+  if (gregorian) {
+    cells.number(whole(gregorian->year));
+    cells.number(whole(gregorian->month));
+    cells.number(whole(gregorian->day));
+  } else {
+    for (int i = 0; i < 3; ++i) cells.number(std::nullopt);
+  }
+  cells.number(entry.dayNumber);
+  cells.number(entry.secondDay ? std::optional<long long>(entry.secondDay->dayNumber)
+                               : std::nullopt);
+  cells.text(std::nullopt);
+  cells.finish();
+}
+
+void writeCivilDay(OutputBuffer& out, Format format, long line, const CivilDay& day,
+                   bool gregorianEntered) {
+  if (format == Format::text) {
+    writeCivilDayText(out, day, gregorianEntered);
+    return;
+  }
+  const bool bc = day.julian.year < 1;
+  RecordCells cells(out, format, Command::civil);
+  cells.number(line);
+  cells.number(day.dayNumber);
+  cells.number(bc ? 1 - day.julian.year : day.julian.year);
+  cells.text(eraCode(bc ? Era::bc : Era::ad));
+  cells.number(day.julian.month);
+  cells.number(day.julian.day);
+  if (day.gregorian) {
+    cells.number(day.gregorian->year);
+    cells.number(day.gregorian->month);
+    cells.number(day.gregorian->day);
+  } else {
+    for (int i = 0; i < 3; ++i) cells.number(std::nullopt);
+  }
+  cells.number(day.civil.month);
+  cells.text(egyptianMonthName(static_cast<float>(day.civil.month)));
+  cells.number(day.civil.day);
+  cells.number(day.civil.year);
+  cells.text(std::nullopt);
+  cells.finish();
+}
+
+void writeRefusal(OutputBuffer& out, Format format, Command command, long line,
+                  std::string_view reason) {
+  if (format == Format::text) return;
+  RecordCells cells(out, format, command);
+  cells.number(line);
+  cells.refusal(reason);
+  cells.finish();
+}
+
+}  // namespace meruk::cli

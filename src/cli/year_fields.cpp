@@ -1,0 +1,69 @@
+#include "cli/year_fields.h"
+
+#include <array>
+
+#include "cli/input_text.h"
+
+namespace meruk::cli {
+namespace {
+
+constexpr int Saturated = 1'000'000'000;
+
+struct EraName {
+  std::string_view name;
+  Era era;
+};
+
+constexpr std::array<EraName, 6> EraNames = {{{"BC", Era::bc},
+                                              {"B.C.", Era::bc},
+                                              {"BCE", Era::bc},
+                                              {"AD", Era::ad},
+                                              {"A.D.", Era::ad},
+                                              {"CE", Era::ad}}};
+
+}  // namespace
+
+std::optional<int> wholeNumber(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  int value = 0;
+  for (const char c : digits) {
+    if (!isDigit(c)) return std::nullopt;
+    value = value >= Saturated / 10 ? Saturated : value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::optional<Era> eraNamed(std::string_view text) {
+  for (const EraName& entry : EraNames) {
+    if (equalIgnoringCase(text, entry.name)) return entry.era;
+  }
+  return std::nullopt;
+}
+
+Parsed<YearOfEra> readYear(const Fields& fields, std::size_t index) {
+  if (index >= fields.count) return Parsed<YearOfEra>::refused("missing year");
+  const std::string_view field = fields[index];
+  std::size_t digits = 0;
+  while (digits < field.size() && isDigit(field[digits])) ++digits;
+  const std::optional<int> year = wholeNumber(field.substr(0, digits));
+  const std::string_view glued = field.substr(digits);
+  const std::optional<Era> gluedEra = glued.empty() ? Era::ad : eraNamed(glued);
+  if (!year || !gluedEra) {
+    return Parsed<YearOfEra>::refused("year " + quoted(field) + " is not a whole number");
+  }
+  Era era = *gluedEra;
+  std::size_t next = index + 1;
+  if (glued.empty() && next < fields.count && !hasDigit(fields[next])) {
+    const std::optional<Era> apart = eraNamed(fields[next]);
+    if (!apart) return Parsed<YearOfEra>::refused("unknown era " + quoted(fields[next]));
+    era = *apart;
+    ++next;
+  }
+  if (next < fields.count) {
+    return Parsed<YearOfEra>::refused("unexpected " + quoted(fields[next]) + " after the year");
+  }
+  if (*year == 0) return Parsed<YearOfEra>::refused("there is no year 0");
+  return {YearOfEra{*year, era}, {}};
+}
+
+}  // namespace meruk::cli
