@@ -80,9 +80,9 @@ bool beginsWithCivilMonthName(std::string_view text) {
 }
 
 Parsed<CivilEntry> parseCivilEntry(std::string_view line) {
-  Parsed<Fields> split = splitFields(line);
-  if (!split.value) return refused(std::move(split.error));
-  const Fields& fields = *split.value;
+  Fields fields;
+  const std::string_view problem = splitFieldsInto(line, fields);
+  if (!problem.empty()) return refused(std::string(problem));
   if (fields.count == 0) return refused("no date given");
 
   Parsed<NamedMonth> month = readMonth(fields);

@@ -7,53 +7,47 @@
 namespace meruk::cli {
 namespace {
 
-// The separator at the start of text: its length and the commas it holds.
-struct Separator {
-  std::size_t length = 0;
-  int commas = 0;
-};
-
-Separator separatorAt(std::string_view text) {
-  Separator separator;
-  while (separator.length < text.size()) {
-    const char c = text[separator.length];
+// The end of the separator that starts at position, and the commas it holds.
+std::size_t skipSeparator(std::string_view text, std::size_t position, int& commas) {
+  commas = 0;
+  for (; position < text.size(); ++position) {
+    const char c = text[position];
     if (c == ',') {
-      ++separator.commas;
+      ++commas;
     } else if (!isBlank(c)) {
       break;
     }
-    ++separator.length;
   }
-  return separator;
+  return position;
 }
 
-std::size_t fieldLength(std::string_view text) {
-  std::size_t length = 0;
-  while (length < text.size() && !isBlank(text[length]) && text[length] != ',') ++length;
-  return length;
+std::size_t skipField(std::string_view text, std::size_t position) {
+  while (position < text.size() && !isBlank(text[position]) && text[position] != ',') ++position;
+  return position;
 }
 
 }  // namespace
 
+std::string_view splitFieldsInto(std::string_view line, Fields& fields) {
+  fields.count = 0;
+  int commas = 0;
+  std::size_t position = skipSeparator(line, 0, commas);
+  if (commas > 0) return "a comma before the first field";
+  while (position < line.size()) {
+    if (fields.count == Fields::capacity) return "more than 8 fields";
+    const std::size_t end = skipField(line, position);
+    fields.items[fields.count++] = line.substr(position, end - position);
+    position = skipSeparator(line, end, commas);
+    if (commas > 1) return "an empty field between two commas";
+    if (commas == 1 && position == line.size()) return "a comma after the last field";
+  }
+  return {};
+}
+
 Parsed<Fields> splitFields(std::string_view line) {
   Fields fields;
-  Separator separator = separatorAt(line);
-  if (separator.commas > 0) return Parsed<Fields>::refused("a comma before the first field");
-  line.remove_prefix(separator.length);
-  while (!line.empty()) {
-    if (fields.count == Fields::capacity) {
-      return Parsed<Fields>::refused("more than " + std::to_string(Fields::capacity) + " fields");
-    }
-    const std::size_t length = fieldLength(line);
-    fields.items[fields.count++] = line.substr(0, length);
-    line.remove_prefix(length);
-    separator = separatorAt(line);
-    line.remove_prefix(separator.length);
-    if (separator.commas > 1) return Parsed<Fields>::refused("an empty field between two commas");
-    if (separator.commas == 1 && line.empty()) {
-      return Parsed<Fields>::refused("a comma after the last field");
-    }
-  }
+  const std::string_view problem = splitFieldsInto(line, fields);
+  if (!problem.empty()) return Parsed<Fields>::refused(std::string(problem));
   return {fields, {}};
 }
 

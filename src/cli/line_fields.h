@@ -29,4 +29,8 @@ struct Fields {
 // Fields holds. The views point into line.
 Parsed<Fields> splitFields(std::string_view line);
 
+// The same without building a result: fills fields and returns why the line was refused, or
+// an empty text.
+std::string_view splitFieldsInto(std::string_view line, Fields& fields);
+
 }  // namespace meruk::cli

@@ -11,7 +11,9 @@
 // When the sink refuses bytes the buffer remembers it (failed()) and drops all later output.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,9 +45,25 @@ class OutputBuffer {
   OutputBuffer& operator=(const OutputBuffer&) = delete;
   ~OutputBuffer() = default;  // does not flush: a failure must be seen by the caller
 
-  void append(std::string_view text);
-  void append(char c);
-  void appendNumber(long long value);
+  void append(std::string_view text) {
+    if (capacity - used_ < text.size()) return appendInPieces(text);
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void append(char c) {
+    *reserve(1) = c;
+    ++used_;
+  }
+  void appendNumber(long long value) {
+    constexpr std::size_t longest = 20;  // "-9223372036854775808"
+    char* start = reserve(longest);
+    // Formatting in 32 bits where the value allows is markedly faster.
+    const bool small = value >= 0 && value <= 0xffffffff;
+    const char* end = small
+                          ? std::to_chars(start, start + longest, static_cast<unsigned>(value)).ptr
+                          : std::to_chars(start, start + longest, value).ptr;
+    used_ += static_cast<std::size_t>(end - start);
+  }
   // The end of one record (which may span lines): flushes when line-buffered.
   void endRecord();
   // Hands everything on to the sink; false once the sink has refused anything.
@@ -53,7 +71,11 @@ class OutputBuffer {
   bool failed() const { return failed_; }
 
  private:
-  char* reserve(std::size_t size);
+  char* reserve(std::size_t size) {
+    if (capacity - used_ < size) flush();
+    return buffer_.get() + used_;
+  }
+  void appendInPieces(std::string_view text);
 
   ByteSink& sink_;
   bool lineBuffered_;

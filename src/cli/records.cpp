@@ -83,7 +83,7 @@ class RecordCells {
     if (json_) out_.append('{');
   }
 
-  void number(std::optional<long long> value) {
+  void number(std::optional<int> value) {
     startCell();
     if (value) {
       out_.appendNumber(*value);
@@ -260,8 +260,7 @@ void writeConverted(OutputBuffer& out, Format format, long line, const Converted
     for (int i = 0; i < 3; ++i) cells.number(std::nullopt);
   }
   cells.number(entry.dayNumber);
-  cells.number(entry.secondDay ? std::optional<long long>(entry.secondDay->dayNumber)
-                               : std::nullopt);
+  cells.number(entry.secondDay ? std::optional<int>(entry.secondDay->dayNumber) : std::nullopt);
   cells.text(std::nullopt);
   cells.finish();
 }

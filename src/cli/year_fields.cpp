@@ -25,12 +25,13 @@ constexpr std::array<EraName, 6> EraNames = {{{"BC", Era::bc},
 
 std::optional<int> wholeNumber(std::string_view digits) {
   if (digits.empty()) return std::nullopt;
-  int value = 0;
+  long long value = 0;
   for (const char c : digits) {
     if (!isDigit(c)) return std::nullopt;
-    value = value >= Saturated / 10 ? Saturated : value * 10 + (c - '0');
+    value = value * 10 + (c - '0');
+    if (value > Saturated) value = Saturated;
   }
-  return value;
+  return static_cast<int>(value);
 }
 
 std::optional<Era> eraNamed(std::string_view text) {
