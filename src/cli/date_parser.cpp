@@ -28,6 +28,7 @@ struct WrittenDate {
   int day = 0;
   int month = 0;
   YearOfEra year;
+  std::size_t yearField = 2;
 };
 
 // YYYY-MM-DD with exactly four, two and two digits.
@@ -37,7 +38,7 @@ std::optional<WrittenDate> isoDate(std::string_view field) {
   const std::optional<int> month = wholeNumber(field.substr(5, 2));
   const std::optional<int> day = wholeNumber(field.substr(8, 2));
   if (!year || !month || !day) return std::nullopt;
-  return WrittenDate{*day, *month, {*year, Era::ad}};
+  return WrittenDate{*day, *month, {*year, Era::ad}, 0};
 }
 
 Parsed<WrittenDate> readWrittenDate(const Fields& fields) {
@@ -60,7 +61,7 @@ Parsed<WrittenDate> readWrittenDate(const Fields& fields) {
   if (!day) return Result::refused("day " + quoted(dayText) + " is not a whole number");
   Parsed<YearOfEra> year = readYear(fields, 2);
   if (!year.value) return Result::refused(std::move(year.error));
-  return {WrittenDate{*day, *month, *year.value}, {}};
+  return {WrittenDate{*day, *month, *year.value, 2}, {}};
 }
 
 std::string describe(const WrittenDate& date) {
@@ -95,13 +96,13 @@ Parsed<int> parseCalendarDate(std::string_view line, DateKind calendar) {
   const int lastYear = date.year.era == Era::bc ? firstBcYear : LastYear;
   if (date.year.year > lastYear) {
     return refused(
-        "year " + std::to_string(date.year.year) + " " + std::string(eraLabel(date.year.era)) +
-        " is out of range for " +
+        "year " + shownNumber(date.year.year, (*fields.value)[date.yearField]) + " " +
+        std::string(eraLabel(date.year.era)) + " is out of range for " +
         (gregorian ? "Gregorian dates (1582-9999 A.D.)" : "Julian dates (4713 B.C.-9999 A.D.)"));
   }
   const int astronomicalYear = date.year.era == Era::bc ? 1 - date.year.year : date.year.year;
   if (date.month < 1 || date.month > 12) {
-    return refused("month " + std::to_string(date.month) + " is not 1 to 12");
+    return refused("month " + std::to_string(date.month) + " is not 1 to 12");  // two digits
   }
   const CalendarDate day = {astronomicalYear, date.month, date.day};
   if (gregorian ? !isGregorianDate(day) : !isJulianDate(day)) {
@@ -127,7 +128,7 @@ Parsed<int> parseDayNumber(std::string_view line) {
   const std::optional<int> dayNumber = wholeNumber(field);
   if (!dayNumber) return refused("day number " + quoted(field) + " is not a whole number");
   if (*dayNumber > LastDayNumber) {
-    return refused("day number " + std::to_string(*dayNumber) + " is out of range (0-" +
+    return refused("day number " + shownNumber(*dayNumber, field) + " is out of range (0-" +
                    std::to_string(LastDayNumber) + ")");
   }
   return {*dayNumber, {}};

@@ -51,7 +51,7 @@ Parsed<NamedMonth> readMonth(const Fields& fields) {
   if (!month)
     return Parsed<NamedMonth>::refused("month " + quoted(field) + " is not a whole number");
   if (*month < 1 || *month > 13) {
-    return Parsed<NamedMonth>::refused("month " + std::to_string(*month) + " is not 1 to 13");
+    return Parsed<NamedMonth>::refused("month " + shownNumber(*month, field) + " is not 1 to 13");
   }
   return {NamedMonth{*month, 1}, {}};
 }
@@ -93,15 +93,15 @@ Parsed<CivilEntry> parseCivilEntry(std::string_view line) {
   if (!day) return refused("day " + quoted(fields[dayField]) + " is not a whole number");
   const int lastDay = month.value->month == 13 ? 5 : 30;
   if (*day < 1 || *day > lastDay) {
-    return refused("day " + std::to_string(*day) + " is not 1 to " + std::to_string(lastDay) +
-                   (lastDay == 5 ? " in month 13" : ""));
+    return refused("day " + shownNumber(*day, fields[dayField]) + " is not 1 to " +
+                   std::to_string(lastDay) + (lastDay == 5 ? " in month 13" : ""));
   }
 
   Parsed<YearOfEra> year = readYear(fields, dayField + 1);
   if (!year.value) return refused(std::move(year.error));
   const int lastYear = year.value->era == Era::bc ? LastBcYear : LastAdYear;
   if (year.value->year > lastYear) {
-    return refused("year " + std::to_string(year.value->year) + " " +
+    return refused("year " + shownNumber(year.value->year, fields[dayField + 1]) + " " +
                    std::string(eraLabel(year.value->era)) + " is out of range (1-" +
                    std::to_string(LastBcYear) + " B.C., 1-" + std::to_string(LastAdYear) +
                    " A.D.)");

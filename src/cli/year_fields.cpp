@@ -1,13 +1,12 @@
 #include "cli/year_fields.h"
 
 #include <array>
+#include <string>
 
 #include "cli/input_text.h"
 
 namespace meruk::cli {
 namespace {
-
-constexpr int Saturated = 1'000'000'000;
 
 struct EraName {
   std::string_view name;
@@ -29,9 +28,13 @@ std::optional<int> wholeNumber(std::string_view digits) {
   for (const char c : digits) {
     if (!isDigit(c)) return std::nullopt;
     value = value * 10 + (c - '0');
-    if (value > Saturated) value = Saturated;
+    if (value > TooLarge) value = TooLarge;
   }
   return static_cast<int>(value);
+}
+
+std::string shownNumber(int value, std::string_view digits) {
+  return value < TooLarge ? std::to_string(value) : quoted(digits);
 }
 
 std::optional<Era> eraNamed(std::string_view text) {

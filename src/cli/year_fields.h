@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/line_fields.h"
@@ -16,8 +17,13 @@
 
 namespace meruk::cli {
 
-// Digits only; values beyond 999,999,999 read as 1,000,000,000 (out of every range).
+// Digits only; values beyond 999,999,999 read as TooLarge (out of every range).
+inline constexpr int TooLarge = 1'000'000'000;
 std::optional<int> wholeNumber(std::string_view digits);
+
+// A number read by wholeNumber as a message shows it: its value, or for TooLarge the digits
+// as written, quoted.
+std::string shownNumber(int value, std::string_view digits);
 
 std::optional<Era> eraNamed(std::string_view text);
 
