@@ -47,7 +47,7 @@ Parsed<NamedMonth> readMonth(const Fields& fields) {
     if (const std::optional<NamedMonth> named = civilMonthAt(fields)) return {*named, {}};
     return Parsed<NamedMonth>::refused("unknown month " + quoted(field));
   }
-  const std::optional<int> month = wholeNumber(field);
+  const std::optional<int> month = fields.number(0);
   if (!month)
     return Parsed<NamedMonth>::refused("month " + quoted(field) + " is not a whole number");
   if (*month < 1 || *month > 13) {
@@ -89,7 +89,7 @@ Parsed<CivilEntry> parseCivilEntry(std::string_view line) {
   if (!month.value) return refused(std::move(month.error));
   const std::size_t dayField = month.value->fields;
   if (dayField >= fields.count) return refused("missing day");
-  const std::optional<int> day = wholeNumber(fields[dayField]);
+  const std::optional<int> day = fields.number(dayField);
   if (!day) return refused("day " + quoted(fields[dayField]) + " is not a whole number");
   const int lastDay = month.value->month == 13 ? 5 : 30;
   if (*day < 1 || *day > lastDay) {

@@ -36,7 +36,7 @@ void Filter::convertLine(std::string_view line, long number, std::string_view na
     const Parsed<CivilEntry> entry = parseCivilEntry(line);
     if (!entry.value) return refuse(name, number, entry.error);
     startRecords();
-    writeConverted(out_, settings_.format, number, convertEntry(*entry.value));
+    writeConverted(out_, settings_.format, number, converter_.convert(*entry.value));
     return;
   }
   const Parsed<int> dayNumber = parseDate(line, settings_.dateKind);

@@ -72,6 +72,7 @@ class Filter {
   FilterSettings settings_;
   OutputBuffer& out_;
   MessageSink& messages_;
+  EntryConverter converter_;
   bool headerWritten_ = false;
   int status_ = exitSuccess;
 };

@@ -1,5 +1,6 @@
 #include "cli/line_fields.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cli/input_text.h"
@@ -21,9 +22,20 @@ std::size_t skipSeparator(std::string_view text, std::size_t position, int& comm
   return position;
 }
 
-std::size_t skipField(std::string_view text, std::size_t position) {
+// Reads the field that starts at position, with the number its leading digits spell. (Member
+// by member: a whole Field built aside and copied in makes a slow store and load of it.)
+void readField(std::string_view text, std::size_t position, Fields::Field& field) {
+  const std::size_t start = position;
+  long long value = 0;
+  while (position < text.size() && isDigit(text[position])) {
+    value = std::min<long long>(value * 10 + (text[position] - '0'), Fields::tooLarge);
+    ++position;
+  }
+  field.digits = static_cast<std::uint32_t>(position - start);
+  field.value = static_cast<int>(value);
   while (position < text.size() && !isBlank(text[position]) && text[position] != ',') ++position;
-  return position;
+  field.start = text.data() + start;
+  field.length = static_cast<std::uint32_t>(position - start);
 }
 
 }  // namespace
@@ -35,9 +47,9 @@ std::string_view splitFieldsInto(std::string_view line, Fields& fields) {
   if (commas > 0) return "a comma before the first field";
   while (position < line.size()) {
     if (fields.count == Fields::capacity) return "more than 8 fields";
-    const std::size_t end = skipField(line, position);
-    fields.items[fields.count++] = line.substr(position, end - position);
-    position = skipSeparator(line, end, commas);
+    Fields::Field& field = fields.items[fields.count++];
+    readField(line, position, field);
+    position = skipSeparator(line, position + field.length, commas);
     if (commas > 1) return "an empty field between two commas";
     if (commas == 1 && position == line.size()) return "a comma after the last field";
   }

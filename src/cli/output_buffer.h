@@ -64,6 +64,14 @@ class OutputBuffer {
                           : std::to_chars(start, start + longest, value).ptr;
     used_ += static_cast<std::size_t>(end - start);
   }
+  // Room for at most `size` bytes (at most capacity) to be written at the pointer returned, and
+  // then handed in with commit(end of what was written).
+  char* reserve(std::size_t size) {
+    if (capacity - used_ < size) flush();
+    return buffer_.get() + used_;
+  }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
   // The end of one record (which may span lines): flushes when line-buffered.
   void endRecord();
   // Hands everything on to the sink; false once the sink has refused anything.
@@ -71,10 +79,6 @@ class OutputBuffer {
   bool failed() const { return failed_; }
 
  private:
-  char* reserve(std::size_t size) {
-    if (capacity - used_ < size) flush();
-    return buffer_.get() + used_;
-  }
   void appendInPieces(std::string_view text);
 
   ByteSink& sink_;

@@ -1,7 +1,9 @@
 #include "cli/records.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -35,6 +37,14 @@ std::span<const std::string_view> columnsOf(Command command) {
   return CivilColumns;
 }
 
+// The text cut to at most `limit` bytes, at the start of a UTF-8 character.
+std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 std::string_view eraCode(Era era) {
   return era == Era::bc ? "BC" : "AD";
 }
@@ -43,63 +53,86 @@ bool needsCsvQuotes(std::string_view text) {
   return text.find_first_of(",\"\r\n") != std::string_view::npos;
 }
 
-void appendCsvText(OutputBuffer& out, std::string_view text) {
-  if (!needsCsvQuotes(text)) {
-    out.append(text);
-    return;
+// The longest record but for its texts: 14 cells of a name, a number and punctuation.
+constexpr std::size_t LongestRecordFrame = 1024;
+// A reason longer than this is cut; none comes near it.
+constexpr std::size_t LongestReason = 1000;
+
+// Writes through a pointer into space reserved in the output: a local pointer stays in a
+// register, where counting each byte in the buffer object would go through memory.
+class Cursor {
+ public:
+  explicit Cursor(char* at) : at_(at) {}
+  void put(char c) { *at_++ = c; }
+  void put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
   }
-  out.append('"');
+  void putNumber(long value) { at_ = std::to_chars(at_, at_ + 20, value).ptr; }
+  char* end() const { return at_; }
+
+ private:
+  char* at_;
+};
+
+void putCsvText(Cursor& cursor, std::string_view text) {
+  if (!needsCsvQuotes(text)) return cursor.put(text);
+  cursor.put('"');
   for (const char c : text) {
-    if (c == '"') out.append('"');
-    out.append(c);
+    if (c == '"') cursor.put('"');
+    cursor.put(c);
   }
-  out.append('"');
+  cursor.put('"');
 }
 
-void appendJsonText(OutputBuffer& out, std::string_view text) {
+void putJsonText(Cursor& cursor, std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
-  out.append('"');
+  cursor.put('"');
   for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
-      out.append('\\');
-      out.append(c);
+      cursor.put('\\');
+      cursor.put(c);
     } else if (code < 0x20) {
-      out.append("\\u00");
-      out.append(hex[code >> 4]);
-      out.append(hex[code & 0xf]);
+      cursor.put("\\u00");
+      cursor.put(hex[code >> 4]);
+      cursor.put(hex[code & 0xf]);
     } else {
-      out.append(c);
+      cursor.put(c);
     }
   }
-  out.append('"');
+  cursor.put('"');
 }
 
-// One csv row or JSON object, cell by cell in the order of the command's columns.
+// One csv row or JSON object, cell by cell in the order of the command's columns. `textBytes`
+// bounds the length of all text cells together beyond the record's own short texts.
 class RecordCells {
  public:
-  RecordCells(OutputBuffer& out, Format format, Command command)
-      : out_(out), json_(format == Format::json), columns_(columnsOf(command)) {
-    if (json_) out_.append('{');
+  RecordCells(OutputBuffer& out, Format format, Command command, std::size_t textBytes = 0)
+      : out_(out),
+        json_(format == Format::json),
+        columns_(columnsOf(command)),
+        cursor_(out.reserve(LongestRecordFrame + 6 * textBytes)) {
+    if (json_) cursor_.put('{');
   }
 
-  void number(std::optional<int> value) {
+  [[gnu::always_inline]] void number(std::optional<long> value) {
     startCell();
     if (value) {
-      out_.appendNumber(*value);
+      cursor_.putNumber(*value);
     } else if (json_) {
-      out_.append("null");
+      cursor_.put("null");
     }
   }
 
   void text(std::optional<std::string_view> value) {
     startCell();
     if (!value) {
-      if (json_) out_.append("null");
+      if (json_) cursor_.put("null");
     } else if (json_) {
-      appendJsonText(out_, *value);
+      putJsonText(cursor_, *value);
     } else {
-      appendCsvText(out_, *value);
+      putCsvText(cursor_, *value);
     }
   }
 
@@ -110,18 +143,19 @@ class RecordCells {
   }
 
   void finish() {
-    if (json_) out_.append('}');
-    out_.append('\n');
+    if (json_) cursor_.put('}');
+    cursor_.put('\n');
+    out_.commit(cursor_.end());
     out_.endRecord();
   }
 
  private:
-  void startCell() {
-    if (next_ > 0) out_.append(',');
+  [[gnu::always_inline]] void startCell() {
+    if (next_ > 0) cursor_.put(',');
     if (json_) {
-      out_.append('"');
-      out_.append(columns_[next_]);
-      out_.append("\":");
+      cursor_.put('"');
+      cursor_.put(columns_[next_]);
+      cursor_.put("\":");
     }
     ++next_;
   }
@@ -129,6 +163,7 @@ class RecordCells {
   OutputBuffer& out_;
   bool json_;
   std::span<const std::string_view> columns_;
+  Cursor cursor_;
   std::size_t next_ = 0;
 };
 
@@ -198,24 +233,29 @@ void writeCivilDayText(OutputBuffer& out, const CivilDay& day, bool gregorianEnt
 
 }  // namespace
 
-ConvertedEntry convertEntry(const CivilEntry& entry) {
-  ConvertedEntry converted;
-  converted.entry = entry;
-  converted.civil = {static_cast<float>(entry.month), static_cast<float>(entry.day)};
-  converted.year = yearEntryOf(entry.year, entry.era);
-  converted.conversion = convertCivilDate(converted.civil, converted.year);
-  const JulianDate& julian = converted.conversion.julian.date;
-  const int astronomicalYear = entry.era == Era::bc ? 1 - entry.year : entry.year;
-  converted.dayNumber = julianToDayNumber(
-      {astronomicalYear, static_cast<int>(julian.month), static_cast<int>(julian.day)});
-  if (const std::optional<JulianResult> again = findSecondJulianDate(converted.conversion.julian)) {
-    const JulianDate& date = again->date;
-    converted.secondDay =
-        SecondDay{*again, findGregorianDate(converted.year, *again),
-                  julianToDayNumber({astronomicalYear, static_cast<int>(date.month),
-                                     static_cast<int>(date.day)})};
+ConvertedEntry EntryConverter::convert(const CivilEntry& entry) {
+  if (entry.year != year_ || entry.era != era_) {
+    year_ = entry.year;
+    era_ = entry.era;
+    yearEntry_ = yearEntryOf(entry.year, entry.era);
+    janFirst_ = findJanFirst(yearEntry_);
+    const int astronomicalYear = entry.era == Era::bc ? 1 - entry.year : entry.year;
+    newYearsDay_ = julianToDayNumber({astronomicalYear, 1, 1});
   }
-  return converted;
+  const EgyptianDate civil = {static_cast<float>(entry.month), static_cast<float>(entry.day)};
+  const Conversion conversion = convertCivilDate(civil, yearEntry_, janFirst_);
+  const int dayNumber = newYearsDay_ + static_cast<int>(conversion.julian.dayOffset);
+  std::optional<SecondDay> secondDay;
+  if (const std::optional<JulianResult> again = findSecondJulianDate(conversion.julian)) {
+    secondDay = SecondDay{*again, findGregorianDate(yearEntry_, *again),
+                          newYearsDay_ + static_cast<int>(again->dayOffset)};
+  }
+  // Built in one piece: a default record filled in field by field costs a clearing first.
+  return {entry, civil, yearEntry_, conversion, dayNumber, secondDay};
+}
+
+ConvertedEntry convertEntry(const CivilEntry& entry) {
+  return EntryConverter().convert(entry);
 }
 
 CivilDay civilDayOn(int dayNumber) {
@@ -260,7 +300,7 @@ void writeConverted(OutputBuffer& out, Format format, long line, const Converted
     for (int i = 0; i < 3; ++i) cells.number(std::nullopt);
   }
   cells.number(entry.dayNumber);
-  cells.number(entry.secondDay ? std::optional<int>(entry.secondDay->dayNumber) : std::nullopt);
+  cells.number(entry.secondDay ? std::optional<long>(entry.secondDay->dayNumber) : std::nullopt);
   cells.text(std::nullopt);
   cells.finish();
 }
@@ -297,9 +337,10 @@ void writeCivilDay(OutputBuffer& out, Format format, long line, const CivilDay& 
 void writeRefusal(OutputBuffer& out, Format format, Command command, long line,
                   std::string_view reason) {
   if (format == Format::text) return;
-  RecordCells cells(out, format, command);
+  const std::string_view shown = cutAtCharacter(reason, LongestReason);
+  RecordCells cells(out, format, command, shown.size());
   cells.number(line);
-  cells.refusal(reason);
+  cells.refusal(shown);
   cells.finish();
 }
 

@@ -49,6 +49,21 @@ struct ConvertedEntry {
   std::optional<SecondDay> secondDay;
 };
 
+// Converts entries one after another. The civil date on 1 January depends on the year alone,
+// so it is found once for each run of entries of the same year.
+class EntryConverter {
+ public:
+  ConvertedEntry convert(const CivilEntry& entry);
+
+ private:
+  int year_ = 0;  // of janFirst_; 0 before the first entry
+  Era era_ = Era::ad;
+  YearEntry yearEntry_;
+  JanFirst janFirst_;
+  int newYearsDay_ = 0;  // the day number of 1 January of that year
+};
+
+// One entry on its own.
 ConvertedEntry convertEntry(const CivilEntry& entry);
 
 struct CivilDay {

@@ -47,9 +47,9 @@ std::optional<Era> eraNamed(std::string_view text) {
 Parsed<YearOfEra> readYear(const Fields& fields, std::size_t index) {
   if (index >= fields.count) return Parsed<YearOfEra>::refused("missing year");
   const std::string_view field = fields[index];
-  std::size_t digits = 0;
-  while (digits < field.size() && isDigit(field[digits])) ++digits;
-  const std::optional<int> year = wholeNumber(field.substr(0, digits));
+  const std::size_t digits = fields.leadingDigits(index);
+  const std::optional<int> year =
+      digits > 0 ? std::optional<int>(fields.leadingValue(index)) : std::nullopt;
   const std::string_view glued = field.substr(digits);
   const std::optional<Era> gluedEra = glued.empty() ? Era::ad : eraNamed(glued);
   if (!year || !gluedEra) {

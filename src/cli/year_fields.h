@@ -18,7 +18,7 @@
 namespace meruk::cli {
 
 // Digits only; values beyond 999,999,999 read as TooLarge (out of every range).
-inline constexpr int TooLarge = 1'000'000'000;
+inline constexpr int TooLarge = Fields::tooLarge;
 std::optional<int> wholeNumber(std::string_view digits);
 
 // A number read by wholeNumber as a message shows it: its value, or for TooLarge the digits

@@ -186,7 +186,11 @@ GregorianResult findGregorianDate(const YearEntry& year, const JulianResult& jul
 }
 
 Conversion convertCivilDate(const EgyptianDate& entered, const YearEntry& year) {
-  const JanFirst janFirst = findJanFirst(year);
+  return convertCivilDate(entered, year, findJanFirst(year));
+}
+
+Conversion convertCivilDate(const EgyptianDate& entered, const YearEntry& year,
+                            const JanFirst& janFirst) {
   const JulianResult julian = findJulianDate(entered, janFirst);
   return {janFirst, julian, findGregorianDate(year, julian)};
 }

@@ -56,12 +56,13 @@ class Failures {
 
 TEST(ConvertExhaustiveTest, EveryEntryFallsOnTheReferenceDay) {
   Failures failures;
+  EntryConverter converter;  // as the command converts a file: one entry after another
   forEveryEntry([&](const DomainEntry& domain) {
     const Parsed<CivilEntry> parsed = parseCivilEntry(domain.line);
     if (!parsed.value || !(*parsed.value == domain.entry)) {
       return failures.check(false, domain.line, "not read back: " + parsed.error);
     }
-    const ConvertedEntry converted = convertEntry(*parsed.value);
+    const ConvertedEntry converted = converter.convert(*parsed.value);
     const std::int64_t newYearsDay = ref::julianToDayNumber({domain.astronomicalYear, 1, 1});
     const ref::CivilDate civil = {domain.entry.month, domain.entry.day};
     const std::int64_t expected = ref::nextDayWithCivilDate(civil, newYearsDay);
