@@ -245,13 +245,16 @@ ConvertedEntry EntryConverter::convert(const CivilEntry& entry) {
   const EgyptianDate civil = {static_cast<float>(entry.month), static_cast<float>(entry.day)};
   const Conversion conversion = convertCivilDate(civil, yearEntry_, janFirst_);
   const int dayNumber = newYearsDay_ + static_cast<int>(conversion.julian.dayOffset);
-  std::optional<SecondDay> secondDay;
-  if (const std::optional<JulianResult> again = findSecondJulianDate(conversion.julian)) {
-    secondDay = SecondDay{*again, findGregorianDate(yearEntry_, *again),
-                          newYearsDay_ + static_cast<int>(again->dayOffset)};
-  }
-  // Built in one piece: a default record filled in field by field costs a clearing first.
-  return {entry, civil, yearEntry_, conversion, dayNumber, secondDay};
+  // Built in one piece: a record made empty and then filled in costs a clearing first.
+  const std::optional<JulianResult> again = findSecondJulianDate(conversion.julian);
+  if (!again) return {entry, civil, yearEntry_, conversion, dayNumber, std::nullopt};
+  return {entry,
+          civil,
+          yearEntry_,
+          conversion,
+          dayNumber,
+          SecondDay{*again, findGregorianDate(yearEntry_, *again),
+                    newYearsDay_ + static_cast<int>(again->dayOffset)}};
 }
 
 ConvertedEntry convertEntry(const CivilEntry& entry) {
