@@ -106,11 +106,12 @@ void putJsonText(Cursor& cursor, std::string_view text) {
 
 // One csv row or JSON object, cell by cell in the order of the command's columns. `textBytes`
 // bounds the length of all text cells together beyond the record's own short texts.
+// The format is a parameter of the type, so that the hot csv path carries no tests for json.
+template <bool json_>
 class RecordCells {
  public:
-  RecordCells(OutputBuffer& out, Format format, Command command, std::size_t textBytes = 0)
+  RecordCells(OutputBuffer& out, Command command, std::size_t textBytes = 0)
       : out_(out),
-        json_(format == Format::json),
         columns_(columnsOf(command)),
         cursor_(out.reserve(LongestRecordFrame + 6 * textBytes)) {
     if (json_) cursor_.put('{');
@@ -161,7 +162,6 @@ class RecordCells {
   }
 
   OutputBuffer& out_;
-  bool json_;
   std::span<const std::string_view> columns_;
   Cursor cursor_;
   std::size_t next_ = 0;
@@ -231,6 +231,64 @@ void writeCivilDayText(OutputBuffer& out, const CivilDay& day, bool gregorianEnt
   out.endRecord();
 }
 
+template <bool json>
+void convertedCells(OutputBuffer& out, long line, const ConvertedEntry& entry) {
+  const JulianDate& julian = entry.conversion.julian.date;
+  const std::optional<GregorianDate>& gregorian = entry.conversion.gregorian.date;
+  RecordCells<json> cells(out, Command::convert);
+  cells.number(line);
+  cells.number(entry.entry.month);
+  cells.number(entry.entry.day);
+  cells.number(entry.entry.year);
+  cells.text(eraCode(entry.entry.era));
+  cells.number(whole(julian.month));
+  cells.number(whole(julian.day));
+  if (gregorian) {
+    cells.number(whole(gregorian->year));
+    cells.number(whole(gregorian->month));
+    cells.number(whole(gregorian->day));
+  } else {
+    for (int i = 0; i < 3; ++i) cells.number(std::nullopt);
+  }
+  cells.number(entry.dayNumber);
+  cells.number(entry.secondDay ? std::optional<long>(entry.secondDay->dayNumber) : std::nullopt);
+  cells.text(std::nullopt);
+  cells.finish();
+}
+
+template <bool json>
+void civilDayCells(OutputBuffer& out, long line, const CivilDay& day) {
+  const bool bc = day.julian.year < 1;
+  RecordCells<json> cells(out, Command::civil);
+  cells.number(line);
+  cells.number(day.dayNumber);
+  cells.number(bc ? 1 - day.julian.year : day.julian.year);
+  cells.text(eraCode(bc ? Era::bc : Era::ad));
+  cells.number(day.julian.month);
+  cells.number(day.julian.day);
+  if (day.gregorian) {
+    cells.number(day.gregorian->year);
+    cells.number(day.gregorian->month);
+    cells.number(day.gregorian->day);
+  } else {
+    for (int i = 0; i < 3; ++i) cells.number(std::nullopt);
+  }
+  cells.number(day.civil.month);
+  cells.text(egyptianMonthName(static_cast<float>(day.civil.month)));
+  cells.number(day.civil.day);
+  cells.number(day.civil.year);
+  cells.text(std::nullopt);
+  cells.finish();
+}
+
+template <bool json>
+void refusalCells(OutputBuffer& out, Command command, long line, std::string_view reason) {
+  RecordCells<json> cells(out, command, reason.size());
+  cells.number(line);
+  cells.refusal(reason);
+  cells.finish();
+}
+
 }  // namespace
 
 ConvertedEntry EntryConverter::convert(const CivilEntry& entry) {
@@ -285,27 +343,8 @@ void writeConverted(OutputBuffer& out, Format format, long line, const Converted
     writeConvertedText(out, entry);
     return;
   }
-  const JulianDate& julian = entry.conversion.julian.date;
-  const std::optional<GregorianDate>& gregorian = entry.conversion.gregorian.date;
-  RecordCells cells(out, format, Command::convert);
-  cells.number(line);
-  cells.number(entry.entry.month);
-  cells.number(entry.entry.day);
-  cells.number(entry.entry.year);
-  cells.text(eraCode(entry.entry.era));
-  cells.number(whole(julian.month));
-  cells.number(whole(julian.day));
-  if (gregorian) {
-    cells.number(whole(gregorian->year));
-    cells.number(whole(gregorian->month));
-    cells.number(whole(gregorian->day));
-  } else {
-    for (int i = 0; i < 3; ++i) cells.number(std::nullopt);
-  }
-  cells.number(entry.dayNumber);
-  cells.number(entry.secondDay ? std::optional<long>(entry.secondDay->dayNumber) : std::nullopt);
-  cells.text(std::nullopt);
-  cells.finish();
+  if (format == Format::json) return convertedCells<true>(out, line, entry);
+  convertedCells<false>(out, line, entry);
 }
 
 void writeCivilDay(OutputBuffer& out, Format format, long line, const CivilDay& day,
@@ -314,37 +353,16 @@ void writeCivilDay(OutputBuffer& out, Format format, long line, const CivilDay& 
     writeCivilDayText(out, day, gregorianEntered);
     return;
   }
-  const bool bc = day.julian.year < 1;
-  RecordCells cells(out, format, Command::civil);
-  cells.number(line);
-  cells.number(day.dayNumber);
-  cells.number(bc ? 1 - day.julian.year : day.julian.year);
-  cells.text(eraCode(bc ? Era::bc : Era::ad));
-  cells.number(day.julian.month);
-  cells.number(day.julian.day);
-  if (day.gregorian) {
-    cells.number(day.gregorian->year);
-    cells.number(day.gregorian->month);
-    cells.number(day.gregorian->day);
-  } else {
-    for (int i = 0; i < 3; ++i) cells.number(std::nullopt);
-  }
-  cells.number(day.civil.month);
-  cells.text(egyptianMonthName(static_cast<float>(day.civil.month)));
-  cells.number(day.civil.day);
-  cells.number(day.civil.year);
-  cells.text(std::nullopt);
-  cells.finish();
+  if (format == Format::json) return civilDayCells<true>(out, line, day);
+  civilDayCells<false>(out, line, day);
 }
 
 void writeRefusal(OutputBuffer& out, Format format, Command command, long line,
                   std::string_view reason) {
   if (format == Format::text) return;
   const std::string_view shown = cutAtCharacter(reason, LongestReason);
-  RecordCells cells(out, format, command, shown.size());
-  cells.number(line);
-  cells.refusal(shown);
-  cells.finish();
+  if (format == Format::json) return refusalCells<true>(out, command, line, shown);
+  refusalCells<false>(out, command, line, shown);
 }
 
 }  // namespace meruk::cli
