@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
   if (argc > 1) return answerArguments(argc, argv);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs(
-        "meruk: standard input and output must be a terminal; to convert dates from a file or a\n"
-        "pipe, use 'meruk convert' (see meruk convert --help)\n",
+        "meruk: standard input and output must be a terminal; for files and pipes use 'meruk "
+        "convert'\n",
         stderr);
     return 2;
   }

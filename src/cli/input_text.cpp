@@ -63,8 +63,8 @@ bool isValidUtf8(std::string_view text) {
 }
 
 bool isSkippedLine(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(" \t");
-  return first == std::string_view::npos || line[first] == '#';
+  const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
+  return first == line.end() || *first == '#';
 }
 
 bool hasDigit(std::string_view text) {
