@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -58,6 +59,11 @@ constexpr std::size_t LongestRecordFrame = 1024;
 // A reason longer than this is cut; none comes near it.
 constexpr std::size_t LongestReason = 1000;
 
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes through a pointer into space reserved in the output: a local pointer stays in a
 // register, where counting each byte in the buffer object would go through memory.
 class Cursor {
@@ -68,7 +74,35 @@ class Cursor {
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
-  void putNumber(long value) { at_ = std::to_chars(at_, at_ + 20, value).ptr; }
+  [[gnu::always_inline]] void putNumber(long value) {
+    if (value < 0 || value >= 100'000'000) {
+      at_ = std::to_chars(at_, at_ + 20, value).ptr;
+      return;
+    }
+    // The numbers of a record have one to seven digits: two at a time in 32 bits.
+    auto rest = static_cast<std::uint32_t>(value);
+    const int length = rest < 10         ? 1
+                       : rest < 100      ? 2
+                       : rest < 1000     ? 3
+                       : rest < 10000    ? 4
+                       : rest < 100000   ? 5
+                       : rest < 1000000  ? 6
+                       : rest < 10000000 ? 7
+                                         : 8;
+    char* digit = at_ + length;
+    at_ = digit;
+    for (; rest >= 100; rest /= 100) {
+      const std::uint32_t pair = rest % 100 * 2;
+      *--digit = DigitPairs[pair + 1];
+      *--digit = DigitPairs[pair];
+    }
+    if (rest >= 10) {
+      *--digit = DigitPairs[rest * 2 + 1];
+      *--digit = DigitPairs[rest * 2];
+    } else {
+      *--digit = static_cast<char>('0' + rest);
+    }
+  }
   char* end() const { return at_; }
 
  private:
