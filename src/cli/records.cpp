@@ -54,7 +54,8 @@ bool needsCsvQuotes(std::string_view text) {
   return text.find_first_of(",\"\r\n") != std::string_view::npos;
 }
 
-// The longest record but for its texts: 14 cells of a name, a number and punctuation.
+// The longest record but for a reason: 14 cells of a name, a number or a short text (an era, a
+// month name) and punctuation.
 constexpr std::size_t LongestRecordFrame = 1024;
 // A reason longer than this is cut; none comes near it.
 constexpr std::size_t LongestReason = 1000;
