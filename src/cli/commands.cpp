@@ -93,7 +93,7 @@ std::string displayed(std::string_view text) {
 }
 
 std::string shownArgument(std::string_view argument) {
-  return quoted(displayed(argument));
+  return inQuotes(displayed(argument));
 }
 
 std::optional<Format> formatNamed(std::string_view name) {

@@ -47,7 +47,7 @@ Parsed<WrittenDate> readWrittenDate(const Fields& fields) {
   if (fields.count == 1) {
     if (const std::optional<WrittenDate> date = isoDate(fields[0])) return {*date, {}};
     if (fields[0].find('-') != std::string_view::npos) {
-      return Result::refused("date " + quoted(fields[0]) + " is not YYYY-MM-DD");
+      return Result::refused("date " + inQuotes(fields[0]) + " is not YYYY-MM-DD");
     }
   }
   const bool monthFirst = !isDigit(fields[0][0]);
@@ -55,10 +55,10 @@ Parsed<WrittenDate> readWrittenDate(const Fields& fields) {
   const std::string_view dayText = fields[monthFirst ? 1 : 0];
   if (monthText.empty()) return Result::refused("missing month");
   const std::optional<int> month = englishMonthNamed(monthText);
-  if (!month) return Result::refused("unknown month " + quoted(monthText));
+  if (!month) return Result::refused("unknown month " + inQuotes(monthText));
   if (dayText.empty()) return Result::refused("missing day");
   const std::optional<int> day = wholeNumber(dayText);
-  if (!day) return Result::refused("day " + quoted(dayText) + " is not a whole number");
+  if (!day) return Result::refused("day " + inQuotes(dayText) + " is not a whole number");
   Parsed<YearOfEra> year = readYear(fields, 2);
   if (!year.value) return Result::refused(std::move(year.error));
   return {WrittenDate{*day, *month, *year.value, 2}, {}};
@@ -123,10 +123,10 @@ Parsed<int> parseDayNumber(std::string_view line) {
   if (fields.value->count == 0) return refused("no day number given");
   const std::string_view field = (*fields.value)[0];
   if (fields.value->count > 1) {
-    return refused("unexpected " + quoted((*fields.value)[1]) + " after the day number");
+    return refused("unexpected " + inQuotes((*fields.value)[1]) + " after the day number");
   }
   const std::optional<int> dayNumber = wholeNumber(field);
-  if (!dayNumber) return refused("day number " + quoted(field) + " is not a whole number");
+  if (!dayNumber) return refused("day number " + inQuotes(field) + " is not a whole number");
   if (*dayNumber > LastDayNumber) {
     return refused("day number " + shownNumber(*dayNumber, field) + " is out of range (0-" +
                    std::to_string(LastDayNumber) + ")");

@@ -45,11 +45,11 @@ Parsed<NamedMonth> readMonth(const Fields& fields) {
   const std::string_view field = fields[0];
   if (!isDigit(field[0])) {
     if (const std::optional<NamedMonth> named = civilMonthAt(fields)) return {*named, {}};
-    return Parsed<NamedMonth>::refused("unknown month " + quoted(field));
+    return Parsed<NamedMonth>::refused("unknown month " + inQuotes(field));
   }
   const std::optional<int> month = fields.number(0);
   if (!month)
-    return Parsed<NamedMonth>::refused("month " + quoted(field) + " is not a whole number");
+    return Parsed<NamedMonth>::refused("month " + inQuotes(field) + " is not a whole number");
   if (*month < 1 || *month > 13) {
     return Parsed<NamedMonth>::refused("month " + shownNumber(*month, field) + " is not 1 to 13");
   }
@@ -90,7 +90,7 @@ Parsed<CivilEntry> parseCivilEntry(std::string_view line) {
   const std::size_t dayField = month.value->fields;
   if (dayField >= fields.count) return refused("missing day");
   const std::optional<int> day = fields.number(dayField);
-  if (!day) return refused("day " + quoted(fields[dayField]) + " is not a whole number");
+  if (!day) return refused("day " + inQuotes(fields[dayField]) + " is not a whole number");
   const int lastDay = month.value->month == 13 ? 5 : 30;
   if (*day < 1 || *day > lastDay) {
     return refused("day " + shownNumber(*day, fields[dayField]) + " is not 1 to " +

@@ -71,7 +71,7 @@ bool hasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), isDigit);
 }
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
   std::size_t end = std::min(text.size(), QuotedLimit);
   while (end < text.size() && end > 0 && isContinuation(static_cast<unsigned char>(text[end]))) {
     --end;

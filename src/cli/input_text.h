@@ -3,7 +3,7 @@
 //   isValidUtf8("Thoth")          // true; "\xC3" or "\xC0\xAF" (overlong) give false
 //   isSkippedLine("  # notes")    // true: blank lines and comments carry no entry
 //   hasDigit("month,day,year")    // false: such a first line is a header
-//   quoted("16OO")                // "'16OO'"; control codes show as '?', long texts are cut
+//   inQuotes("16OO")                // "'16OO'"; control codes show as '?', long texts are cut
 #pragma once
 
 #include <string>
@@ -26,7 +26,7 @@ bool hasDigit(std::string_view text);
 
 // The text in single quotes, for a message: control codes replaced by '?', and a text of more
 // than 40 bytes cut at a character boundary and ended with "...". Expects valid UTF-8.
-std::string quoted(std::string_view text);
+std::string inQuotes(std::string_view text);
 
 // Letters compared without regard to ASCII case: equalIgnoringCase("thoth", "Thoth") is true.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

@@ -34,7 +34,7 @@ std::optional<int> wholeNumber(std::string_view digits) {
 }
 
 std::string shownNumber(int value, std::string_view digits) {
-  return value < TooLarge ? std::to_string(value) : quoted(digits);
+  return value < TooLarge ? std::to_string(value) : inQuotes(digits);
 }
 
 std::optional<Era> eraNamed(std::string_view text) {
@@ -53,18 +53,18 @@ Parsed<YearOfEra> readYear(const Fields& fields, std::size_t index) {
   const std::string_view glued = field.substr(digits);
   const std::optional<Era> gluedEra = glued.empty() ? Era::ad : eraNamed(glued);
   if (!year || !gluedEra) {
-    return Parsed<YearOfEra>::refused("year " + quoted(field) + " is not a whole number");
+    return Parsed<YearOfEra>::refused("year " + inQuotes(field) + " is not a whole number");
   }
   Era era = *gluedEra;
   std::size_t next = index + 1;
   if (glued.empty() && next < fields.count && !hasDigit(fields[next])) {
     const std::optional<Era> apart = eraNamed(fields[next]);
-    if (!apart) return Parsed<YearOfEra>::refused("unknown era " + quoted(fields[next]));
+    if (!apart) return Parsed<YearOfEra>::refused("unknown era " + inQuotes(fields[next]));
     era = *apart;
     ++next;
   }
   if (next < fields.count) {
-    return Parsed<YearOfEra>::refused("unexpected " + quoted(fields[next]) + " after the year");
+    return Parsed<YearOfEra>::refused("unexpected " + inQuotes(fields[next]) + " after the year");
   }
   if (*year == 0) return Parsed<YearOfEra>::refused("there is no year 0");
   return {YearOfEra{*year, era}, {}};
