@@ -3,7 +3,7 @@
 //   isValidUtf8("Thoth")          // true; "\xC3" or "\xC0\xAF" (overlong) give false
 //   isSkippedLine("  # notes")    // true: blank lines and comments carry no entry
 //   hasDigit("month,day,year")    // false: such a first line is a header
-//   inQuotes("16OO")                // "'16OO'"; control codes show as '?', long texts are cut
+//   inQuotes("16OO")              // "'16OO'"; control codes show as '?', long texts are cut
 #pragma once
 
 #include <string>
