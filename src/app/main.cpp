@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/commands.h"
 #include "console/console_input.h"
 #include "console/console_output.h"
 #include "dialogue/dialogue.h"
@@ -18,13 +19,21 @@ namespace {
 // The break key ends the program with the status a shell gives an interrupted one.
 constexpr int breakExitStatus = 130;
 
-constexpr std::string_view usage = "usage: meruk [--help | --version]\n";
+constexpr std::string_view usage =
+    "usage: meruk [--help | --version]\n"
+    "       meruk convert [--format=text|csv|json] DATE... | [FILE...]\n"
+    "       meruk civil [--format=text|csv|json] [--gregorian | --jd] DATE... | [FILE...]\n";
 
 constexpr std::string_view help =
     "meruk converts a date of the Egyptian civil calendar into the Julian date on which it\n"
     "falls, and from 5 October 1582 on also into the Gregorian date. It asks for the civil\n"
     "month (1-13), the day and a Julian year between 4300 B.C. and 2200 A.D., and prints a\n"
-    "report. It runs in a terminal of at least 80 by 25 and takes no arguments.\n"
+    "report. It runs in a terminal of at least 80 by 25.\n"
+    "\n"
+    "  meruk convert  converts civil dates without the dialogue, from the command line,\n"
+    "                 files or a pipe (meruk convert --help)\n"
+    "  meruk civil    finds the civil date of a Julian or Gregorian date or a Julian Day\n"
+    "                 (meruk civil --help)\n"
     "\n"
     "Keys: Enter ends a line, Backspace or Left erases a character, Esc the whole line,\n"
     "Ctrl-\\ ends the program at once (the screen stays, exit status 130).\n"
@@ -77,9 +86,13 @@ int runOnTerminal() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && meruk::cli::isCommand(argv[1])) return meruk::cli::runCommand(argc, argv);
   if (argc > 1) return answerArguments(argc, argv);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("meruk: standard input and output must be a terminal\n", stderr);
+    std::fputs(
+        "meruk: standard input and output must be a terminal; for files and pipes use 'meruk "
+        "convert'\n",
+        stderr);
     return 2;
   }
   // Before anything else, so that keys typed while the program starts arrive as typed.

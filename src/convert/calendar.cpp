@@ -99,7 +99,7 @@ double dayOfCivilYear(const EgyptianDate& date) {
 // The Julian month and day dayOffset days after 1 January. The count starts from 1 March, so
 // that February, the one month whose length varies, comes last.
 JulianDate julianDateAt(float dayOffset, float leapFlag) {
-  const auto offset = static_cast<int>(dayOffset);                // [0, 364]
+  const auto offset = static_cast<int>(dayOffset);                // [0, 365]
   const int marchFirst = 59 + static_cast<int>(leapFlag);         // [59, 60]
   const int fromMarch =                                           // [0, 365]
       offset >= marchFirst ? offset - marchFirst : offset + 306;  // 1 January is day 306
@@ -192,6 +192,23 @@ GregorianResult findGregorianDate(const YearEntry& year, const JulianResult& jul
   return {static_cast<float>(shift),
           GregorianDate{static_cast<float>(month), static_cast<float>(day),
                         static_cast<float>(gregorianYear), monthName(month)}};
+}
+
+Conversion convertCivilDate(const EgyptianDate& entered, const YearEntry& year) {
+  return convertCivilDate(entered, year, findJanFirst(year));
+}
+
+Conversion convertCivilDate(const EgyptianDate& entered, const YearEntry& year,
+                            const JanFirst& janFirst) {
+  const JulianResult julian = findJulianDate(entered, janFirst);
+  return {janFirst, julian, findGregorianDate(year, julian)};
+}
+
+std::optional<JulianResult> findSecondJulianDate(const JulianResult& julian) {
+  if (julian.leapFlag != 1 || julian.dayOffset != 0) return std::nullopt;
+  constexpr float lastDayOfLeapYear = 365;
+  return JulianResult{lastDayOfLeapYear, julian.leapFlag,
+                      julianDateAt(lastDayOfLeapYear, julian.leapFlag)};
 }
 
 }  // namespace meruk

@@ -111,4 +111,24 @@ struct GregorianResult {
 };
 GregorianResult findGregorianDate(const YearEntry& year, const JulianResult& julian);
 
+// The three steps in one, as the dialogue and `meruk convert` run them. The first step depends
+// on the year alone: a caller converting many dates of one year may find it once and hand it
+// in (it must be findJanFirst(year)).
+struct Conversion {
+  JanFirst janFirst;
+  JulianResult julian;
+  GregorianResult gregorian;
+};
+Conversion convertCivilDate(const EgyptianDate& entered, const YearEntry& year);
+Conversion convertCivilDate(const EgyptianDate& entered, const YearEntry& year,
+                            const JanFirst& janFirst);
+
+// The civil year has 365 days, so in a Julian leap year the civil date on 1 January falls again
+// on 31 December (day offset 365), a day that findJulianDate never gives. This is that second
+// day, and nothing for any other result:
+//
+//   findSecondJulianDate(findJulianDate({6, 16}, findJanFirst(yearEntryFrom(0, 1600))))
+//   // 31 December (1600 is a leap year); for 1601 nothing
+std::optional<JulianResult> findSecondJulianDate(const JulianResult& julian);
+
 }  // namespace meruk

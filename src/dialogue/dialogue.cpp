@@ -48,10 +48,8 @@ void runPass(Console console) {
   console.output.endLine();
   const EgyptianDate entered = readEgyptianDate(console);
   const YearEntry year = readYearEntry(console);
-  const JanFirst janFirst = findJanFirst(year);
-  const JulianResult julian = findJulianDate(entered, janFirst);
-  const GregorianResult gregorian = findGregorianDate(year, julian);
-  showResult(console.output, entered, year, julian, gregorian);
+  const Conversion conversion = convertCivilDate(entered, year);
+  showResult(console.output, entered, year, conversion.julian, conversion.gregorian);
 }
 
 }  // namespace

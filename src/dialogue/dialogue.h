@@ -71,6 +71,9 @@ using ReportLine = std::vector<std::string>;
 std::string_view eraLabel(Era era);
 // The civil month as the report names it ("I Akhet (Thoth)"); empty for anything but 1 to 13.
 std::string_view egyptianMonthName(float month);
+// The civil date as the report's first line opens: "Egyptian Civil date ", "I Akhet (Thoth)",
+// ", day", " 1 ".
+ReportLine civilDateItems(const EgyptianDate& date);
 ReportLine egyptianDateLine(const EgyptianDate& entered, const YearEntry& year);
 // "is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)"; the Gregorian part
 // only when there is a Gregorian date.

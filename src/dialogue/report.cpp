@@ -60,18 +60,19 @@ std::string_view eraLabel(Era era) {
   return era == Era::ad ? "A.D." : "B.C.";
 }
 
+ReportLine civilDateItems(const EgyptianDate& date) {
+  return {"Egyptian Civil date ", std::string(egyptianMonthName(date.month)), ", day",
+          formatNumber(date.day)};
+}
+
 // The blanks come from the items alone, as the report has always shown them: ", day" has none
 // before the number's sign position ("day 1 ,"), ", Julian year " one more ("year  1600"), and the
 // line ends with a blank item.
 ReportLine egyptianDateLine(const EgyptianDate& entered, const YearEntry& year) {
-  return {"Egyptian Civil date ",
-          std::string(egyptianMonthName(entered.month)),
-          ", day",
-          formatNumber(entered.day),
-          ", Julian year ",
-          formatNumber(year.shownYear),
-          std::string(eraLabel(year.era)),
-          " "};
+  ReportLine line = civilDateItems(entered);
+  line.insert(line.end(), {", Julian year ", formatNumber(year.shownYear),
+                           std::string(eraLabel(year.era)), " "});
+  return line;
 }
 
 ReportLine julianDateLine(const YearEntry& year, const JulianResult& julian,

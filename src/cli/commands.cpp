@@ -1,0 +1,314 @@
+#include "cli/commands.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "cli/date_parser.h"
+#include "cli/entry_parser.h"
+#include "cli/input_text.h"
+
+namespace meruk::cli {
+namespace {
+
+constexpr std::string_view ConvertUsage =
+    "usage: meruk convert [--format=text|csv|json] DATE...\n"
+    "       meruk convert [--format=text|csv|json] [FILE...]\n";
+
+constexpr std::string_view ConvertHelp =
+    "Converts dates of the Egyptian civil calendar into Julian and Gregorian dates: one date\n"
+    "given as the operands, or one date a line from the files in turn or standard input (no\n"
+    "FILE, or -). The operands are one date when the first begins with a digit or they begin\n"
+    "with a civil month name; give a file whose name begins so as ./NAME.\n"
+    "\n"
+    "A date is MONTH DAY YEAR [ERA]:\n"
+    "  MONTH  1-13, or the month's name in any case: I Akhet, I Akhet (Thoth), Thoth,\n"
+    "         Epagomenal (13)\n"
+    "  DAY    1-30, 1-5 in month 13\n"
+    "  YEAR   whole digits, 1-4299 B.C. or 1-2199 A.D.\n"
+    "  ERA    BC, B.C., BCE, AD, A.D. or CE, apart or glued to the year; A.D. when none\n"
+    "Fields are separated by blanks or tabs holding at most one comma. Blank lines, lines\n"
+    "starting with # and a first line without digits (a header) are skipped.\n"
+    "\n"
+    "  --format=text  the report's lines (the default)\n"
+    "  --format=csv   CSV with a header row\n"
+    "  --format=json  JSON Lines, one object a date\n"
+    "  --help         show this text\n"
+    "\n"
+    "Examples: meruk convert 1 1 1600; meruk convert III Peret 5 747 BC;\n"
+    "          meruk convert --format=csv dates.txt\n"
+    "Exit status: 0 all converted, 1 some refused or output failed, 2 a usage error or a file\n"
+    "that cannot be read. See meruk(1) for the fields of csv and json.\n";
+
+constexpr std::string_view CivilUsage =
+    "usage: meruk civil [--format=text|csv|json] [--gregorian | --jd] DATE...\n"
+    "       meruk civil [--format=text|csv|json] [--gregorian | --jd] [FILE...]\n";
+
+constexpr std::string_view CivilHelp =
+    "Finds the Egyptian civil date and the year of Nabonassar on which a Julian date (or with\n"
+    "--gregorian a Gregorian date, with --jd a Julian Day Number) falls: one date given as the\n"
+    "operands, or one date a line from the files in turn or standard input (no FILE, or -). The\n"
+    "operands are one date when the first begins with a digit or is a month name; give a file\n"
+    "whose name begins so as ./NAME.\n"
+    "\n"
+    "A date is DAY MONTH YEAR [ERA], MONTH DAY YEAR [ERA] or YYYY-MM-DD (four-digit A.D. years):\n"
+    "19 July 1600, July 19, 1600, 26 Feb 747 BC, 1600-07-19. Months in full or three letters,\n"
+    "in any case; eras BC, B.C., BCE, AD, A.D., CE. Julian dates run from 1 January 4713 B.C.\n"
+    "(Julian Day 0) to 31 December 9999, Gregorian dates from 15 October 1582 to 31 December\n"
+    "9999. Years of Nabonassar before year 1 count 0, -1, -2, ...\n"
+    "Fields are separated by blanks or tabs holding at most one comma. Blank lines, lines\n"
+    "starting with # and a first line without digits (a header) are skipped.\n"
+    "\n"
+    "  --julian       the dates are Julian (the default)\n"
+    "  --gregorian    the dates are Gregorian\n"
+    "  --jd           the dates are Julian Day Numbers, 0-5373557\n"
+    "  --format=text  one line a date (the default)\n"
+    "  --format=csv   CSV with a header row\n"
+    "  --format=json  JSON Lines, one object a date\n"
+    "  --help         show this text\n"
+    "\n"
+    "Examples: meruk civil 19 July 1600; meruk civil --jd 2305658;\n"
+    "          meruk civil --gregorian --format=json 1600-07-29\n"
+    "Exit status: 0 all converted, 1 some refused or output failed, 2 a usage error or a file\n"
+    "that cannot be read. See meruk(1) for the fields of csv and json.\n";
+
+std::string_view nameOf(Command command) {
+  return command == Command::convert ? "convert" : "civil";
+}
+
+// A name or argument as a message shows it: control codes and bytes that are not valid UTF-8
+// as '?'.
+std::string displayed(std::string_view text) {
+  const bool utf8 = isValidUtf8(text);
+  std::string shown(text);
+  for (char& c : shown) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < ' ' || code == 0x7f || (!utf8 && code >= 0x80)) c = '?';
+  }
+  return shown;
+}
+
+std::string shownArgument(std::string_view argument) {
+  return inQuotes(displayed(argument));
+}
+
+std::optional<Format> formatNamed(std::string_view name) {
+  if (name == "text") return Format::text;
+  if (name == "csv") return Format::csv;
+  if (name == "json") return Format::json;
+  return std::nullopt;
+}
+
+bool looksLikeOption(std::string_view argument) {
+  return argument.size() > 1 && argument[0] == '-' && !isDigit(argument[1]);
+}
+
+// Whether the operands are one date rather than files.
+bool operandsAreOneEntry(const Invocation& invocation, const std::vector<std::string>& operands,
+                         std::string_view joined) {
+  if (operands.empty()) return false;
+  if (isDigit(operands.front().empty() ? ' ' : operands.front()[0])) return true;
+  if (invocation.settings.command == Command::convert) return beginsWithCivilMonthName(joined);
+  return invocation.settings.dateKind != DateKind::dayNumber && beginsWithEnglishMonthName(joined);
+}
+
+Parsed<Invocation> usageError(Command command, std::string problem) {
+  return Parsed<Invocation>::refused(std::string(nameOf(command)) + ": " + problem);
+}
+
+}  // namespace
+
+std::optional<Command> commandNamed(std::string_view name) {
+  if (name == "convert") return Command::convert;
+  if (name == "civil") return Command::civil;
+  return std::nullopt;
+}
+
+std::string_view helpText(Command command) {
+  return command == Command::convert ? ConvertHelp : CivilHelp;
+}
+
+std::string_view usageText(Command command) {
+  return command == Command::convert ? ConvertUsage : CivilUsage;
+}
+
+Parsed<Invocation> parseArguments(Command command, std::span<const std::string_view> arguments) {
+  Invocation invocation;
+  invocation.settings.command = command;
+  std::vector<std::string> operands;
+  std::optional<DateKind> dateKind;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (optionsEnded || !looksLikeOption(argument)) {
+      operands.emplace_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help") {
+      invocation.help = true;
+    } else if (argument == "--format" || argument.starts_with("--format=")) {
+      std::string_view value;
+      if (argument == "--format") {
+        if (i + 1 == arguments.size()) return usageError(command, "--format needs a value");
+        value = arguments[++i];
+      } else {
+        value = argument.substr(9);
+      }
+      const std::optional<Format> format = formatNamed(value);
+      if (!format) {
+        return usageError(command,
+                          "unknown format " + shownArgument(value) + " (text, csv or json)");
+      }
+      invocation.settings.format = *format;
+    } else if (command == Command::civil &&
+               (argument == "--julian" || argument == "--gregorian" || argument == "--jd")) {
+      const DateKind kind = argument == "--jd"          ? DateKind::dayNumber
+                            : argument == "--gregorian" ? DateKind::gregorian
+                                                        : DateKind::julian;
+      if (dateKind && *dateKind != kind) {
+        return usageError(command, "--julian, --gregorian and --jd exclude each other");
+      }
+      dateKind = kind;
+    } else {
+      return usageError(command, "unknown option " + shownArgument(argument));
+    }
+  }
+  invocation.settings.dateKind = dateKind.value_or(DateKind::julian);
+
+  std::string joined;
+  for (const std::string& operand : operands) {
+    if (!joined.empty()) joined += ' ';
+    joined += operand;
+  }
+  if (operandsAreOneEntry(invocation, operands, joined)) {
+    invocation.entry = std::move(joined);
+  } else {
+    invocation.files = std::move(operands);
+  }
+  return {std::move(invocation), {}};
+}
+
+namespace {
+
+// Standard output, or any descriptor: all bytes written, EINTR retried.
+class DescriptorSink final : public ByteSink {
+ public:
+  explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
+  bool write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) {
+        error_ = count < 0 ? errno : EIO;
+        return false;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+  }
+  int error() const { return error_; }
+
+ private:
+  int descriptor_;
+  int error_ = 0;
+};
+
+// A file or standard input. Before waiting on anything but a regular file it hands the output
+// written so far on, so that results appear as the lines arrive.
+class DescriptorSource final : public ByteSource {
+ public:
+  DescriptorSource(int descriptor, bool regularFile, OutputBuffer& out)
+      : descriptor_(descriptor), regularFile_(regularFile), out_(out) {}
+  long read(char* buffer, std::size_t size) override {
+    if (!regularFile_) out_.flush();
+    for (;;) {
+      const ssize_t count = ::read(descriptor_, buffer, size);
+      if (count >= 0) return static_cast<long>(count);
+      if (errno != EINTR) {
+        error_ = errno;
+        return -1;
+      }
+    }
+  }
+  int error() const { return error_; }
+
+ private:
+  int descriptor_;
+  bool regularFile_;
+  OutputBuffer& out_;
+  int error_ = 0;
+};
+
+class StandardError final : public MessageSink {
+ public:
+  void message(std::string_view text) override {
+    std::string line = "meruk: ";
+    line.append(text).append("\n");
+    DescriptorSink(STDERR_FILENO).write(line);
+  }
+};
+
+void writeAll(int descriptor, std::string_view text) {
+  DescriptorSink(descriptor).write(text);
+}
+
+}  // namespace
+
+int runCommand(int argc, char** argv) {
+  const Command command = *commandNamed(argv[1]);
+  std::vector<std::string_view> arguments(argv + 2, argv + argc);
+  const Parsed<Invocation> parsed = parseArguments(command, arguments);
+  if (!parsed.value) {
+    writeAll(STDERR_FILENO, "meruk: " + parsed.error + "\n" + std::string(usageText(command)) +
+                                "Try 'meruk " + std::string(nameOf(command)) + " --help'.\n");
+    return exitUsage;
+  }
+  const Invocation& invocation = *parsed.value;
+  if (invocation.help) {
+    writeAll(STDOUT_FILENO,
+             std::string(usageText(command)) + "\n" + std::string(helpText(command)));
+    return exitSuccess;
+  }
+
+  DescriptorSink output(STDOUT_FILENO);
+  OutputBuffer out(output, isatty(STDOUT_FILENO) == 1);
+  StandardError messages;
+  Filter filter(invocation.settings, out, messages);
+
+  if (invocation.entry) {
+    filter.convertOperand(*invocation.entry);
+  } else {
+    std::vector<std::string> files = invocation.files;
+    if (files.empty()) files.emplace_back("-");
+    for (const std::string& file : files) {
+      const bool standardInput = file == "-";
+      const std::string shownName = standardInput ? "(standard input)" : displayed(file);
+      const int descriptor =
+          standardInput ? STDIN_FILENO : open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      struct stat status {};
+      if (descriptor < 0 || fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int error = descriptor < 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : errno;
+        filter.unreadable(shownName + ": " + std::strerror(error));
+        if (descriptor > STDIN_FILENO) close(descriptor);
+        continue;
+      }
+      DescriptorSource source(descriptor, S_ISREG(status.st_mode), out);
+      const bool complete = filter.convertStream(source, shownName);
+      if (descriptor != STDIN_FILENO) close(descriptor);
+      if (out.failed()) break;
+      if (!complete) filter.unreadable(shownName + ": " + std::strerror(source.error()));
+    }
+  }
+  if (!filter.finish() && output.error() != EPIPE) {
+    messages.message(std::string("write error: ") + std::strerror(output.error()));
+  }
+  return filter.status();
+}
+
+}  // namespace meruk::cli

@@ -1,0 +1,47 @@
+// An entry of `meruk convert`: MONTH DAY YEAR [ERA], fields split as splitFields does.
+//
+// MONTH is 1 to 13, or a civil month named as the title screen writes it, in any case: the
+// season form ("I Akhet", "iv shemu"), the season form with the Greek name ("I Akhet (Thoth)"),
+// the Greek name alone ("Thoth") or "Epagomenal" for month 13. DAY is 1 to 30 (1 to 5 in month
+// 13). YEAR is whole digits, 1 to 4299 B.C. or 1 to 2199 A.D.; ERA as readYear takes it.
+//
+//   parseCivilEntry("1 1 1600")              // I Akhet 1, 1600 A.D.
+//   parseCivilEntry("III Peret, 5, 747BC")  // month 7, day 5, 747 B.C.
+//   parseCivilEntry("1 1 16OO")             // refused: "year '16OO' is not a whole number"
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "cli/line_fields.h"
+#include "cli/parsed.h"
+#include "convert/calendar.h"
+
+namespace meruk::cli {
+
+inline constexpr int LastBcYear = 4299;  // the range of the dialogue's year entries
+inline constexpr int LastAdYear = 2199;
+
+struct CivilEntry {
+  int month = 0;  // 1 to 13
+  int day = 0;    // 1 to 30, 1 to 5 in month 13
+  int year = 0;   // 1 to 4299 B.C., 1 to 2199 A.D.
+  Era era = Era::ad;
+  friend bool operator==(const CivilEntry&, const CivilEntry&) = default;
+};
+
+Parsed<CivilEntry> parseCivilEntry(std::string_view line);
+
+// A civil month named by the first fields, and how many fields the name takes (1 to 3).
+struct NamedMonth {
+  int month = 0;
+  std::size_t fields = 0;
+};
+std::optional<NamedMonth> civilMonthAt(const Fields& fields);
+
+// Whether the text begins with a civil month name: "III Peret 5 747 BC" does, "Thoth.txt"
+// does not.
+bool beginsWithCivilMonthName(std::string_view text);
+
+}  // namespace meruk::cli

@@ -1,0 +1,90 @@
+#include "cli/filter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cli/entry_parser.h"
+#include "cli/input_text.h"
+
+namespace meruk::cli {
+
+Filter::Filter(const FilterSettings& settings, OutputBuffer& out, MessageSink& messages)
+    : settings_(settings), out_(out), messages_(messages) {}
+
+void Filter::raiseStatus(int status) {
+  status_ = std::max(status_, status);
+}
+
+void Filter::startRecords() {
+  if (headerWritten_) return;
+  writeHeader(out_, settings_.format, settings_.command);
+  headerWritten_ = true;
+}
+
+void Filter::refuse(std::string_view name, long number, std::string_view reason) {
+  raiseStatus(exitRefused);
+  if (name.empty()) {
+    messages_.message(reason);
+    return;
+  }
+  messages_.message(std::string(name) + ":" + std::to_string(number) + ": " + std::string(reason));
+  writeRefusal(out_, settings_.format, settings_.command, number, reason);
+}
+
+void Filter::convertLine(std::string_view line, long number, std::string_view name) {
+  if (settings_.command == Command::convert) {
+    const Parsed<CivilEntry> entry = parseCivilEntry(line);
+    if (!entry.value) return refuse(name, number, entry.error);
+    startRecords();
+    writeConverted(out_, settings_.format, number, converter_.convert(*entry.value));
+    return;
+  }
+  const Parsed<int> dayNumber = parseDate(line, settings_.dateKind);
+  if (!dayNumber.value) return refuse(name, number, dayNumber.error);
+  startRecords();
+  writeCivilDay(out_, settings_.format, number, civilDayOn(*dayNumber.value),
+                settings_.dateKind == DateKind::gregorian);
+}
+
+void Filter::convertOperand(std::string_view entry) {
+  if (!isValidUtf8(entry)) return refuse({}, 1, "invalid UTF-8");
+  convertLine(entry, 1, {});
+}
+
+bool Filter::convertStream(ByteSource& source, std::string_view name) {
+  startRecords();
+  LineReader reader(source);
+  bool headerPossible = true;
+  std::string_view line;
+  for (long number = 1;; ++number) {
+    const LineStatus status = reader.next(line);
+    if (status == LineStatus::end) return !out_.failed();
+    if (status == LineStatus::error) return false;
+    if (status == LineStatus::tooLong) {
+      refuse(name, number,
+             "line longer than " + std::to_string(LineReader::maxLineLength) + " bytes");
+    } else if (!isSkippedLine(line)) {
+      const bool header = headerPossible && !hasDigit(line);
+      headerPossible = false;
+      if (header) continue;
+      if (isValidUtf8(line)) {
+        convertLine(line, number, name);
+      } else {
+        refuse(name, number, "invalid UTF-8");
+      }
+    }
+    if (out_.failed()) return false;
+  }
+}
+
+void Filter::unreadable(std::string_view message) {
+  raiseStatus(exitUsage);
+  messages_.message(message);
+}
+
+bool Filter::finish() {
+  if (!out_.flush()) raiseStatus(exitRefused);
+  return !out_.failed();
+}
+
+}  // namespace meruk::cli

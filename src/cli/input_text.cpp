@@ -1,0 +1,94 @@
+#include "cli/input_text.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace meruk::cli {
+namespace {
+
+constexpr std::size_t QuotedLimit = 40;
+
+constexpr bool isContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+constexpr char lowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of text, or 0 (RFC 3629: no
+// overlong forms, no surrogates, nothing above U+10FFFF).
+std::size_t sequenceLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range of the second byte
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
+    if (lead == 0xED) high = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // overlong below U+10000
+    if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  const auto second = static_cast<unsigned char>(text[1]);
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!isContinuation(static_cast<unsigned char>(text[i]))) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view text) {
+  while (!text.empty()) {
+    // Plain ASCII is by far the most common: take a run of it at once.
+    const auto ascii = std::find_if(text.begin(), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+    if (text.empty()) return true;
+    const std::size_t length = sequenceLength(text);
+    if (length == 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
+bool isSkippedLine(std::string_view line) {
+  const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
+  return first == line.end() || *first == '#';
+}
+
+bool hasDigit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), isDigit);
+}
+
+std::string inQuotes(std::string_view text) {
+  std::size_t end = std::min(text.size(), QuotedLimit);
+  while (end < text.size() && end > 0 && isContinuation(static_cast<unsigned char>(text[end]))) {
+    --end;
+  }
+  std::string shown = "'";
+  for (const char c : text.substr(0, end)) {
+    const auto code = static_cast<unsigned char>(c);
+    shown += code < ' ' || code == 0x7f ? '?' : c;
+  }
+  if (end < text.size()) shown += "...";
+  return shown + "'";
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return lowerCase(x) == lowerCase(y);
+         });
+}
+
+}  // namespace meruk::cli

@@ -1,0 +1,34 @@
+// Plain checks on the bytes of an input line, and the way a piece of it is quoted in a message.
+//
+//   isValidUtf8("Thoth")          // true; "\xC3" or "\xC0\xAF" (overlong) give false
+//   isSkippedLine("  # notes")    // true: blank lines and comments carry no entry
+//   hasDigit("month,day,year")    // false: such a first line is a header
+//   inQuotes("16OO")              // "'16OO'"; control codes show as '?', long texts are cut
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace meruk::cli {
+
+bool isValidUtf8(std::string_view text);
+
+inline constexpr bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+inline constexpr bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Nothing but blanks and tabs, or a first character other than those that is '#'.
+bool isSkippedLine(std::string_view line);
+bool hasDigit(std::string_view text);
+
+// The text in single quotes, for a message: control codes replaced by '?', and a text of more
+// than 40 bytes cut at a character boundary and ended with "...". Expects valid UTF-8.
+std::string inQuotes(std::string_view text);
+
+// Letters compared without regard to ASCII case: equalIgnoringCase("thoth", "Thoth") is true.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace meruk::cli

@@ -1,0 +1,63 @@
+// Lines from a byte source, read through one fixed buffer: memory stays the same however long
+// the input runs, and a line is handed out as soon as its end has arrived.
+//
+//   StringSource source("1 1 1600\r\n2 1 1600");
+//   LineReader reader(source);
+//   std::string_view line;
+//   reader.next(line);  // LineStatus::line, "1 1 1600" (the line end and a CR before it dropped)
+//   reader.next(line);  // LineStatus::line, "2 1 1600" (a last line needs no line end)
+//   reader.next(line);  // LineStatus::end
+//
+// A line longer than maxLineLength is skipped up to its end and reported as tooLong. A line
+// stays valid until the next call.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace meruk::cli {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Up to size bytes into buffer: their count, 0 at the end, -1 on an error.
+  virtual long read(char* buffer, std::size_t size) = 0;
+};
+
+// The bytes of a text, handed out at most `piece` at a time.
+class StringSource final : public ByteSource {
+ public:
+  explicit StringSource(std::string text, std::size_t piece = 1 << 16)
+      : text_(std::move(text)), piece_(piece) {}
+  long read(char* buffer, std::size_t size) override;
+
+ private:
+  std::string text_;
+  std::size_t piece_;
+  std::size_t position_ = 0;
+};
+
+enum class LineStatus { line, tooLong, end, error };
+
+class LineReader {
+ public:
+  static constexpr std::size_t maxLineLength = 4096;
+
+  explicit LineReader(ByteSource& source);
+  LineStatus next(std::string_view& line);
+
+ private:
+  bool fill();  // reads more behind what is buffered; false at the end or on an error
+  bool skipPastLineEnd();
+
+  ByteSource& source_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace meruk::cli

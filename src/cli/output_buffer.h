@@ -1,0 +1,91 @@
+// Output gathered in a fixed buffer and handed to a sink in large pieces; numbers are formatted
+// in place, so that writing a record allocates nothing.
+//
+//   StringSink sink;
+//   OutputBuffer out(sink);
+//   out.append("jdn ");
+//   out.appendNumber(2305658);
+//   out.endRecord();   // hands the buffer on at once only when line-buffered
+//   out.flush();       // sink.text == "jdn 2305658"
+//
+// When the sink refuses bytes the buffer remembers it (failed()) and drops all later output.
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace meruk::cli {
+
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // All of the bytes, or false when they cannot be written.
+  virtual bool write(std::string_view bytes) = 0;
+};
+
+class StringSink final : public ByteSink {
+ public:
+  bool write(std::string_view bytes) override {
+    text.append(bytes);
+    return true;
+  }
+  std::string text;
+};
+
+class OutputBuffer {
+ public:
+  static constexpr std::size_t capacity = 1 << 16;
+
+  explicit OutputBuffer(ByteSink& sink, bool lineBuffered = false);
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
+  ~OutputBuffer() = default;  // does not flush: a failure must be seen by the caller
+
+  void append(std::string_view text) {
+    if (capacity - used_ < text.size()) return appendInPieces(text);
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void append(char c) {
+    *reserve(1) = c;
+    ++used_;
+  }
+  void appendNumber(long long value) {
+    constexpr std::size_t longest = 20;  // "-9223372036854775808"
+    char* start = reserve(longest);
+    // Formatting in 32 bits where the value allows is markedly faster.
+    const bool small = value >= 0 && value <= 0xffffffff;
+    const char* end = small
+                          ? std::to_chars(start, start + longest, static_cast<unsigned>(value)).ptr
+                          : std::to_chars(start, start + longest, value).ptr;
+    used_ += static_cast<std::size_t>(end - start);
+  }
+  // Room for at most `size` bytes (at most capacity) to be written at the pointer returned, and
+  // then handed in with commit(end of what was written).
+  char* reserve(std::size_t size) {
+    if (capacity - used_ < size) flush();
+    return buffer_.get() + used_;
+  }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
+  // The end of one record (which may span lines): flushes when line-buffered.
+  void endRecord();
+  // Hands everything on to the sink; false once the sink has refused anything.
+  bool flush();
+  bool failed() const { return failed_; }
+
+ private:
+  void appendInPieces(std::string_view text);
+
+  ByteSink& sink_;
+  bool lineBuffered_;
+  bool failed_ = false;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace meruk::cli

@@ -1,0 +1,39 @@
+// The pieces that civil entries and calendar dates share: whole numbers, eras, and the year
+// field with its era, apart ("747 BC") or glued ("747BC", "747b.c.").
+//
+//   wholeNumber("1600")             // 1600; "16OO", "+3", "-5", "1e3", "" give nothing
+//   eraNamed("b.c.")                // Era::bc; BC, B.C., BCE, AD, A.D., CE in any case
+//   readYear(fields of "1 1 747 BC", 2)  // {747, Era::bc}, or the reason it is refused
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/line_fields.h"
+#include "cli/parsed.h"
+#include "convert/calendar.h"
+
+namespace meruk::cli {
+
+// Digits only; values beyond 999,999,999 read as TooLarge (out of every range).
+inline constexpr int TooLarge = Fields::tooLarge;
+std::optional<int> wholeNumber(std::string_view digits);
+
+// A number read by wholeNumber as a message shows it: its value, or for TooLarge the digits
+// as written, quoted.
+std::string shownNumber(int value, std::string_view digits);
+
+std::optional<Era> eraNamed(std::string_view text);
+
+struct YearOfEra {
+  int year = 0;  // as written, 1 or more
+  Era era = Era::ad;
+};
+
+// The year at fields[index] with its era, glued or in the next field (A.D. when there is none),
+// and nothing after it. The year must be at least 1; its upper limit is the caller's.
+Parsed<YearOfEra> readYear(const Fields& fields, std::size_t index);
+
+}  // namespace meruk::cli

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# `meruk convert` and `meruk civil` as Unix filters: files, standard input, refused lines,
+# closed pipes, a full disk, unreadable files, usage errors, output as the lines arrive.
+set -uo pipefail
+export LC_ALL=C.UTF-8
+: "${MERUK_BUILD_DIR:?MERUK_BUILD_DIR must name the build folder}"
+meruk="$MERUK_BUILD_DIR/meruk"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect NAME EXPECTED ACTUAL
+expect() {
+  [[ "$2" == "$3" ]] || fail "$1"$'\n'"  expected: $(printf '%q' "$2")"$'\n'"  actual:   $(printf '%q' "$3")"
+}
+
+# run ARGS...: the command's standard output, standard error and status in out, err, status.
+run() {
+  "$meruk" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+header=line,civil_month,civil_day,year,era,julian_month,julian_day,gregorian_year,gregorian_month,gregorian_day,jdn,jdn_also,error
+
+# --- a file with every kind of line ---------------------------------------------------------
+printf 'month,day,year\n# a comment\n\n1 1 1600\n1 1 16OO\n\xff\xfe 1 1\n6, 16, 1600\n' \
+  >"$work/dates.txt"
+run convert --format=csv "$work/dates.txt"
+expect "file: status" 1 "$status"
+expect "file: records" "$header
+4,1,1,1600,AD,7,19,1600,7,29,2305658,,
+5,,,,,,,,,,,,year '16OO' is not a whole number
+6,,,,,,,,,,,,invalid UTF-8
+7,6,16,1600,AD,1,1,1600,1,11,2305458,2305823," "$out"
+expect "file: messages" "meruk: $work/dates.txt:5: year '16OO' is not a whole number
+meruk: $work/dates.txt:6: invalid UTF-8" "$err"
+for format in text csv json; do
+  "$meruk" convert --format=$format "$work/dates.txt" >"$work/out" 2>/dev/null
+  iconv -f UTF-8 -t UTF-8 "$work/out" >/dev/null || fail "file: $format output is not valid UTF-8"
+done
+
+# --- standard input, alone and as "-" between files -----------------------------------------
+run convert <<<"1 1 1600"
+expect "stdin: status" 0 "$status"
+expect "stdin: text" "Egyptian Civil date I Akhet (Thoth), day 1 , Julian year  1600 A.D.
+is Julian date July 19 , 1600 A.D. (Gregorian: July 29 , 1600 A.D.)" "$out"
+printf '2 1 1600\n' >"$work/second.txt"
+out=$(printf '1 1 1600\n' | "$meruk" convert --format=csv "$work/second.txt" - "$work/second.txt")
+expect "stdin between files" "$header
+1,2,1,1600,AD,8,18,1600,8,28,2305688,,
+1,1,1,1600,AD,7,19,1600,7,29,2305658,,
+1,2,1,1600,AD,8,18,1600,8,28,2305688,," "$out"
+
+# --- operands ----------------------------------------------------------------------------------
+run convert III Peret 5 747 BC
+expect "operand: status" 0 "$status"
+expect "operand: text" "Egyptian Civil date III Peret (Phamenoth), day 5 , Julian year  747 B.C.
+is Julian date August 29 , 747 B.C." "$out"
+run convert --format=json 1 1 16OO
+expect "refused operand: status" 1 "$status"
+expect "refused operand: nothing on standard output" "" "$out"
+expect "refused operand: message" "meruk: year '16OO' is not a whole number" "$err"
+run civil 19 July 1600
+expect "civil: text" "Julian date July 19 , 1600 A.D. is Egyptian Civil date I Akhet (Thoth), day 1 , year 2349 of Nabonassar" "$out"
+run civil --jd --format=csv 0
+expect "civil --jd: csv" "line,jdn,julian_year,julian_era,julian_month,julian_day,gregorian_year,gregorian_month,gregorian_day,civil_month,civil_month_name,civil_day,nabonassar_year,error
+1,0,4713,BC,1,1,,,,2,II Akhet (Phaophi),18,-3968," "$out"
+
+# --- empty input, unreadable files -------------------------------------------------------------
+: >"$work/empty.txt"
+run convert --format=json "$work/empty.txt"
+expect "empty file: status" 0 "$status"
+expect "empty file: no records" "" "$out"
+run convert --format=csv "$work/missing.txt" "$work/second.txt" "$work"
+expect "unreadable: status" 2 "$status"
+expect "unreadable: the readable file still converted" "$header
+1,2,1,1600,AD,8,18,1600,8,28,2305688,," "$out"
+expect "unreadable: messages" "meruk: $work/missing.txt: No such file or directory
+meruk: $work: Is a directory" "$err"
+
+# --- usage errors ------------------------------------------------------------------------------
+run convert --format=xml
+expect "unknown format: status" 2 "$status"
+[[ "$err" == *"unknown format 'xml'"* ]] || fail "unknown format not named: $err"
+run civil --frobnicate
+expect "unknown option: status" 2 "$status"
+[[ "$err" == *"unknown option '--frobnicate'"* ]] || fail "unknown option not named: $err"
+run frobnicate
+expect "unknown command: status" 2 "$status"
+[[ "$err" == *"'frobnicate'"* ]] || fail "unknown command not named: $err"
+run </dev/null
+expect "no terminal: status" 2 "$status"
+[[ "$err" == *"meruk convert"* ]] || fail "no terminal: no pointer to meruk convert: $err"
+for command in convert civil; do
+  run "$command" --help
+  expect "$command --help: status" 0 "$status"
+  [[ "$out" == "usage: meruk $command"* ]] || fail "$command --help: $out"
+done
+
+# --- a closed pipe ends at once and quietly; a full disk is reported ------------------------
+timeout 20 bash -c "yes '1 1 1600' | '$meruk' convert --format=csv 2>'$work/err' | head -1 >'$work/out'"
+expect "closed pipe: the pipeline ends" 0 "$?"
+expect "closed pipe: first line" "$header" "$(cat "$work/out")"
+expect "closed pipe: quiet" "" "$(cat "$work/err")"
+
+"$meruk" convert 1 1 1600 >/dev/full 2>"$work/err"
+expect "full disk: status" 1 "$?"
+expect "full disk: message" "meruk: write error: No space left on device" "$(cat "$work/err")"
+yes '1 1 1600' | head -100000 | "$meruk" convert --format=csv >/dev/full 2>"$work/err"
+expect "full disk, stream: status" 1 "${PIPESTATUS[2]}"
+expect "full disk, stream: one message" "meruk: write error: No space left on device" \
+  "$(cat "$work/err")"
+
+# --- results appear as the lines arrive -------------------------------------------------------
+coproc CONVERT { "$meruk" convert --format=csv 2>/dev/null; }
+echo "1 1 1600" >&"${CONVERT[1]}"
+IFS= read -r -t 10 first <&"${CONVERT[0]}" || first="(nothing within 10 s)"
+IFS= read -r -t 10 second <&"${CONVERT[0]}" || second="(nothing within 10 s)"
+expect "streaming: header" "$header" "$first"
+expect "streaming: record before the input ends" "1,1,1,1600,AD,7,19,1600,7,29,2305658,," "$second"
+exec {CONVERT[1]}>&-
+wait "$CONVERT_PID"
+expect "streaming: status at the end" 0 "$?"
+
+if ((failures > 0)); then
+  echo "$failures failures" >&2
+  exit 1
+fi
+echo "all pipe checks passed"

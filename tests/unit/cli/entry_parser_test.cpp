@@ -1,0 +1,145 @@
+// The entries of `meruk convert` and the fields they are split into: what is accepted, what is
+// refused, and with which reason.
+#include "cli/entry_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/line_fields.h"
+
+namespace meruk::cli {
+namespace {
+
+std::vector<std::string> fieldsOf(std::string_view line) {
+  const Parsed<Fields> fields = splitFields(line);
+  if (!fields.value) return {"refused: " + fields.error};
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < fields.value->count; ++i) texts.emplace_back((*fields.value)[i]);
+  return texts;
+}
+
+TEST(LineFieldsTest, SeparatorsAreRunsOfBlanksAndTabsWithAtMostOneComma) {
+  struct Case {
+    std::string_view line;
+    std::vector<std::string> fields;
+  };
+  const std::vector<Case> cases = {
+      {"1 1 1600", {"1", "1", "1600"}},
+      {"  1\t1 ,\t 1600  ", {"1", "1", "1600"}},
+      {"1,1,1600", {"1", "1", "1600"}},
+      {"III Peret, 5, 747BC", {"III", "Peret", "5", "747BC"}},
+      {"", {}},
+      {" \t ", {}},
+      {"1 ,, 1 1600", {"refused: an empty field between two commas"}},
+      {"1 , , 1 1600", {"refused: an empty field between two commas"}},
+      {", 1 1 1600", {"refused: a comma before the first field"}},
+      {"1 1 1600 ,", {"refused: a comma after the last field"}},
+      {"1 2 3 4 5 6 7 8", {"1", "2", "3", "4", "5", "6", "7", "8"}},
+      {"1 2 3 4 5 6 7 8 9", {"refused: more than 8 fields"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fieldsOf(c.line), c.fields) << c.line;
+}
+
+TEST(EntryParserTest, AcceptsNumbersAndEveryWayOfNamingAMonth) {
+  struct Case {
+    std::string_view line;
+    CivilEntry entry;
+  };
+  const Case cases[] = {
+      {"1 1 1600", {1, 1, 1600, Era::ad}},
+      {"13 5 4299 BC", {13, 5, 4299, Era::bc}},
+      {"12 30 2199", {12, 30, 2199, Era::ad}},
+      {"1 1 1", {1, 1, 1, Era::ad}},
+      {"01 001 0747 bc", {1, 1, 747, Era::bc}},
+      {"III Peret 5 747 BC", {7, 5, 747, Era::bc}},
+      {"iii peret, 5, 747bc", {7, 5, 747, Era::bc}},
+      {"I Akhet (Thoth) 1 1600", {1, 1, 1600, Era::ad}},
+      {"i akhet (THOTH) 1 1600", {1, 1, 1600, Era::ad}},
+      {"Thoth 1 1600 A.D.", {1, 1, 1600, Era::ad}},
+      {"IV Akhet 2 1600", {4, 2, 1600, Era::ad}},
+      {"iv shemu 30 100 CE", {12, 30, 100, Era::ad}},
+      {"Mesore 30 100 BCE", {12, 30, 100, Era::bc}},
+      {"Tybi 4 1 B.C.", {5, 4, 1, Era::bc}},
+      {"Pharmouthi 4 1 b.c.", {8, 4, 1, Era::bc}},
+      {"Epagomenal 5 930", {13, 5, 930, Era::ad}},
+      {"epagomenal\t3\t930AD", {13, 3, 930, Era::ad}},
+      {"II Shemu (Payni) 1 2000 BC", {10, 1, 2000, Era::bc}},
+      {"747 1 1", {0, 0, 0, Era::ad}},  // refused below, listed so the table shows it
+  };
+  for (const Case& c : cases) {
+    const Parsed<CivilEntry> parsed = parseCivilEntry(c.line);
+    if (c.entry.month == 0) {
+      EXPECT_FALSE(parsed.value) << c.line;
+      continue;
+    }
+    ASSERT_TRUE(parsed.value) << c.line << ": " << parsed.error;
+    EXPECT_EQ(*parsed.value, c.entry) << c.line;
+    EXPECT_TRUE(parsed.error.empty());
+  }
+}
+
+TEST(EntryParserTest, RefusesBadEntriesSayingWhy) {
+  struct Case {
+    std::string_view line;
+    std::string_view reason;
+  };
+  const Case cases[] = {
+      {"", "no date given"},
+      {"1 1 16OO", "year '16OO' is not a whole number"},
+      {"1 1 1600.5", "year '1600.5' is not a whole number"},
+      {"1 1 1e3", "year '1e3' is not a whole number"},
+      {"1 1 -5", "year '-5' is not a whole number"},
+      {"1 1 +3", "year '+3' is not a whole number"},
+      {"1 1 0", "there is no year 0"},
+      {"1 1 0 BC", "there is no year 0"},
+      {"1 1 4300 BC", "year 4300 B.C. is out of range (1-4299 B.C., 1-2199 A.D.)"},
+      {"1 1 2200", "year 2200 A.D. is out of range (1-4299 B.C., 1-2199 A.D.)"},
+      {"1 1 99999999999", "year '99999999999' A.D. is out of range (1-4299 B.C., 1-2199 A.D.)"},
+      {"1 1 1600 BX", "unknown era 'BX'"},
+      {"1 1 1600BX", "year '1600BX' is not a whole number"},
+      {"1 1 1600 B.C.E.", "unknown era 'B.C.E.'"},
+      {"1 1 1600 BC x", "unexpected 'x' after the year"},
+      {"1 1 1600 2", "unexpected '2' after the year"},
+      {"0 1 1600", "month 0 is not 1 to 13"},
+      {"14 1 1600", "month 14 is not 1 to 13"},
+      {"1.5 1 1600", "month '1.5' is not a whole number"},
+      {"Thot 1 1600", "unknown month 'Thot'"},
+      {"Akhet 1 1600", "unknown month 'Akhet'"},
+      {"V Akhet 1 1600", "unknown month 'V'"},
+      {"The 5 Epagomenal Days 1 1600", "unknown month 'The'"},
+      {"1 0 1600", "day 0 is not 1 to 30"},
+      {"1 31 1600", "day 31 is not 1 to 30"},
+      {"13 6 1600", "day 6 is not 1 to 5 in month 13"},
+      {"Epagomenal 6 1600", "day 6 is not 1 to 5 in month 13"},
+      {"1 x 1600", "day 'x' is not a whole number"},
+      {"1", "missing day"},
+      {"I Akhet", "missing day"},
+      {"1 1", "missing year"},
+      {"1 1 \x01", "year '?' is not a whole number"},
+      {"1 ,, 1 1600", "an empty field between two commas"},
+      {"Thoth 1 1234567890123456789012345678901234567890123",
+       "year '1234567890123456789012345678901234567890...' A.D. is out of range (1-4299 B.C., "
+       "1-2199 A.D.)"},
+  };
+  for (const Case& c : cases) {
+    const Parsed<CivilEntry> parsed = parseCivilEntry(c.line);
+    EXPECT_FALSE(parsed.value) << c.line;
+    EXPECT_EQ(parsed.error, c.reason) << c.line;
+  }
+}
+
+TEST(EntryParserTest, OperandsBeginWithAMonthNameOnlyWhenAWholeNameLeadsThem) {
+  const std::string_view named[] = {"III Peret 5 747 BC", "thoth 1 1600", "Epagomenal",
+                                    "I Akhet (Thoth) 1 1"};
+  const std::string_view notNamed[] = {"Thoth.txt", "I", "I data.txt",
+                                       "dates.csv", "",  "Akhet 1 1600"};
+  for (const std::string_view text : named) EXPECT_TRUE(beginsWithCivilMonthName(text)) << text;
+  for (const std::string_view text : notNamed) {
+    EXPECT_FALSE(beginsWithCivilMonthName(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace meruk::cli

@@ -1,0 +1,126 @@
+// Every entry `meruk convert` accepts (13 civil months with their days, 4299 B.C. to 2199 A.D.),
+// through the command's own path from the text of a line, against the Julian Day Number
+// reference; and each result back through `meruk civil`'s path to the civil date it came from.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "cli/date_parser.h"
+#include "cli/entry_parser.h"
+#include "cli/records.h"
+#include "reference_calendar.h"
+
+namespace meruk::cli {
+namespace {
+
+namespace ref = meruk::reference;
+
+struct DomainEntry {
+  CivilEntry entry;
+  std::int64_t astronomicalYear;
+  std::string line;
+};
+
+// Calls check for every entry of the domain, with the line that names it.
+template <typename Check>
+void forEveryEntry(Check check) {
+  for (const Era era : {Era::bc, Era::ad}) {
+    const int lastYear = era == Era::bc ? LastBcYear : LastAdYear;
+    for (int year = 1; year <= lastYear; ++year) {
+      const std::int64_t astronomicalYear = era == Era::bc ? 1 - year : year;
+      const std::string yearText = std::to_string(year) + (era == Era::bc ? " BC" : "");
+      for (int month = 1; month <= 13; ++month) {
+        for (int day = 1; day <= (month == 13 ? 5 : 30); ++day) {
+          check(DomainEntry{{month, day, year, era},
+                            astronomicalYear,
+                            std::to_string(month) + " " + std::to_string(day) + " " + yearText});
+        }
+      }
+    }
+  }
+}
+
+// Reports the first few failures in full and counts them all.
+class Failures {
+ public:
+  void check(bool holds, const std::string& line, const std::string& what) {
+    if (holds) return;
+    if (++count_ <= 10) ADD_FAILURE() << "entry " << line << ": " << what;
+  }
+  int count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
+
+TEST(ConvertExhaustiveTest, EveryEntryFallsOnTheReferenceDay) {
+  Failures failures;
+  EntryConverter converter;  // as the command converts a file: one entry after another
+  forEveryEntry([&](const DomainEntry& domain) {
+    const Parsed<CivilEntry> parsed = parseCivilEntry(domain.line);
+    if (!parsed.value || !(*parsed.value == domain.entry)) {
+      return failures.check(false, domain.line, "not read back: " + parsed.error);
+    }
+    const ConvertedEntry converted = converter.convert(*parsed.value);
+    const std::int64_t newYearsDay = ref::julianToDayNumber({domain.astronomicalYear, 1, 1});
+    const ref::CivilDate civil = {domain.entry.month, domain.entry.day};
+    const std::int64_t expected = ref::nextDayWithCivilDate(civil, newYearsDay);
+    failures.check(
+        converted.dayNumber == expected, domain.line,
+        "day " + std::to_string(converted.dayNumber) + ", reference " + std::to_string(expected));
+
+    const ref::CalendarDate julian = ref::dayNumberToJulian(expected);
+    const JulianDate& result = converted.conversion.julian.date;
+    failures.check(result.month == static_cast<float>(julian.month) &&
+                       result.day == static_cast<float>(julian.day),
+                   domain.line, "Julian month or day");
+
+    const std::optional<GregorianDate>& gregorian = converted.conversion.gregorian.date;
+    if (expected < ref::GregorianStart) {
+      failures.check(!gregorian, domain.line, "a Gregorian date before there is one");
+    } else {
+      const ref::CalendarDate day = ref::dayNumberToGregorian(expected);
+      failures.check(gregorian && gregorian->year == static_cast<float>(day.year) &&
+                         gregorian->month == static_cast<float>(day.month) &&
+                         gregorian->day == static_cast<float>(day.day),
+                     domain.line, "Gregorian date");
+    }
+
+    // The civil date falls again 365 days later within the same Julian year only on 1 January
+    // of a leap year.
+    const bool twice = ref::dayNumberToJulian(expected + 365).year == domain.astronomicalYear;
+    failures.check(converted.secondDay.has_value() == twice, domain.line, "second day");
+    if (converted.secondDay) {
+      failures.check(converted.secondDay->dayNumber == expected + 365, domain.line,
+                     "second day number");
+      failures.check(ref::civilDateOn(converted.secondDay->dayNumber) == civil, domain.line,
+                     "second day's civil date");
+    }
+  });
+  EXPECT_EQ(failures.count(), 0);
+}
+
+// civil -> Julian -> civil: each result, written as a Julian date, read by `meruk civil`.
+TEST(ConvertExhaustiveTest, EveryResultLeadsBackToItsCivilDate) {
+  Failures failures;
+  forEveryEntry([&](const DomainEntry& domain) {
+    const ConvertedEntry converted = convertEntry(domain.entry);
+    const JulianDate& julian = converted.conversion.julian.date;
+    const std::string written =
+        std::to_string(static_cast<int>(julian.day)) + " " + std::string(julian.monthName) + " " +
+        std::to_string(domain.entry.year) + (domain.entry.era == Era::bc ? " BC" : " AD");
+    const Parsed<int> dayNumber = parseCalendarDate(written, DateKind::julian);
+    if (!dayNumber.value)
+      return failures.check(false, domain.line, written + ": " + dayNumber.error);
+    failures.check(*dayNumber.value == converted.dayNumber, domain.line, written + ": day number");
+    const CivilDay day = civilDayOn(*dayNumber.value);
+    failures.check(day.civil.month == domain.entry.month && day.civil.day == domain.entry.day,
+                   domain.line, written + ": civil date");
+    failures.check(day.julian.year == domain.astronomicalYear, domain.line, written + ": year");
+  });
+  EXPECT_EQ(failures.count(), 0);
+}
+
+}  // namespace
+}  // namespace meruk::cli
