@@ -207,6 +207,16 @@ constexpr int randomFloatCount = 200'000;  // unoptimised or sanitised builds
 constexpr int randomFloatCount = 2'000'000;
 #endif
 
+// One failure, and one more counted, when formatNumber and the oracle differ on `value`.
+void checkAgainstOracle(const ExactDecimal& oracle, float value, int& mismatches) {
+  const std::string expected = oracle.text(value);
+  const std::string actual = formatNumber(value);
+  if (actual == expected) return;
+  ++mismatches;
+  ADD_FAILURE() << describeFloat(value) << ": \"" << actual << "\", expected \"" << expected
+                << "\"";
+}
+
 // The oracle is trusted for the random sweeps below only because it too gives every text of the
 // hand-worked tables.
 TEST_P(KnownNumbers, ExactExpansionOracleGivesTheSameText) {
@@ -221,13 +231,7 @@ TEST(FormatNumber, MatchesExactExpansionOnRandomBitPatterns) {
   for (int i = 0; i < randomFloatCount && mismatches < 10; ++i) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(generator()));
     if (!std::isfinite(value)) continue;
-    const std::string expected = oracle.text(value);
-    const std::string actual = formatNumber(value);
-    if (actual != expected) {
-      ++mismatches;
-      ADD_FAILURE() << describeFloat(value) << ": \"" << actual << "\", expected \"" << expected
-                    << "\"";
-    }
+    checkAgainstOracle(oracle, value, mismatches);
   }
 }
 
@@ -246,13 +250,7 @@ TEST(FormatNumber, MatchesExactExpansionNextToSevenDigitHalves) {
     float value = std::nextafter(std::nextafter(nearest, 0.0f), 0.0f);
     for (int step = 0; step < 5;
          ++step, value = std::nextafter(value, std::numeric_limits<float>::max())) {
-      const std::string expected = oracle.text(value);
-      const std::string actual = formatNumber(value);
-      if (actual != expected) {
-        ++mismatches;
-        ADD_FAILURE() << describeFloat(value) << ": \"" << actual << "\", expected \"" << expected
-                      << "\"";
-      }
+      checkAgainstOracle(oracle, value, mismatches);
     }
   }
 }
