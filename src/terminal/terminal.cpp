@@ -322,13 +322,14 @@ void Terminal::State::swallowStartBytes() {
   }
 }
 
-// The library keeps its own scrolling region for the size it was told; after a resize the
-// terminal's is still the old one until it is set again.
+// The library counts on a scrolling region of the rows it was told, and sets it only when it
+// starts. A terminal resets its own on a resize, and giving the terminal back sets the whole
+// window: after either, it is set again, even when the library's size stays the same (in a window
+// taller than 25 rows).
 void Terminal::State::takeWindowSize() {
   window = currentWindowSize();
   const auto [rows, width] = libraryWindow(window);
-  if (rows == LINES && width == COLS) return;
-  resizeterm(rows, width);
+  if (rows != LINES || width != COLS) resizeterm(rows, width);
   if (const std::string region = withParameters("csr", 0, rows - 1); !region.empty()) {
     putp(region.c_str());
     std::fflush(stdout);
