@@ -470,7 +470,9 @@ void Terminal::State::updateRestoreBytes() {
 // ---- Reading keys: the event loop -----------------------------------------------------------
 
 // One look at the terminal and the signal pipe, waiting at most `timeout` (for ever without one):
-// a signal is answered, whatever the terminal has is read at once and decoded.
+// a signal is answered, whatever the terminal has is read at once and decoded. A look that a
+// signal cut short has not seen what the terminal holds: the bytes still waiting for the rest
+// of a key are decided only after one that has.
 void Terminal::State::takeInput(std::optional<int> timeout) {
   std::array<pollfd, 2> waitFor = {pollfd{STDIN_FILENO, POLLIN, 0},
                                    pollfd{wakeDescriptor(), POLLIN, 0}};
@@ -482,7 +484,7 @@ void Terminal::State::takeInput(std::optional<int> timeout) {
   } else if ((waitFor[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
     inputGone = true;  // after a hang-up every read fails at once: never simply try again
   }
-  if (ready != 0 || !pendingBytes.empty() || inputGone) decodePendingBytes();
+  if (inputGone || (ready >= 0 && !pendingBytes.empty())) decodePendingBytes();
 }
 
 std::optional<int> Terminal::State::millisecondsToDeadline() const {
@@ -494,6 +496,7 @@ std::optional<int> Terminal::State::millisecondsToDeadline() const {
 }
 
 // A resize or a continue is drawn with the next frame, once the keys waiting have been taken.
+// The time stopped is no time the terminal had to send the rest of a key: its wait starts again.
 void Terminal::State::answerSignals() {
   const SignalEvents events = takeSignalEvents();
   if (events.continued) {
@@ -503,6 +506,7 @@ void Terminal::State::answerSignals() {
     }
     curs_set(1);  // giving the terminal back has shown the cursor; the library must know
     cursorVisible = true;
+    if (incompleteSince) incompleteSince = Clock::now();
   }
   if (events.resized || events.continued) {
     takeWindowSize();
@@ -523,11 +527,14 @@ void Terminal::State::readAvailableBytes() {
     pendingBytes.insert(pendingBytes.end(), readBuffer.begin(), readBuffer.begin() + count);
 }
 
+// Past the deadline only the first key, the one that has waited for its rest, is taken as it
+// is; the bytes after it have just come, and theirs is a new wait.
 void Terminal::State::decodePendingBytes() {
   const bool pastDeadline = millisecondsToDeadline() == 0;
-  const DecodeOptions options{.utf8Locale = utf8, .noMoreBytes = inputGone || pastDeadline};
   std::size_t taken = 0;
   while (taken < pendingBytes.size() && !breakKey) {
+    const DecodeOptions options{.utf8Locale = utf8,
+                                .noMoreBytes = inputGone || (pastDeadline && taken == 0)};
     const Decoded decoded = classify(std::span(pendingBytes).subspan(taken), options);
     if (decoded.kind == Decoded::Kind::needMore) {
       awaiting = decoded.awaiting;
