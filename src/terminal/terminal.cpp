@@ -299,7 +299,8 @@ void Terminal::State::startLibrary() {
 // harmlessly), and with both switching strings emptied the first frame resumes it on the normal
 // screen: the scrolling region, the attributes reset and one clear, nothing more. (Resuming, the
 // library takes the window size again: see drawFrame.) Should that fail, the switch is sent and
-// at once undone.
+// at once undone (putp writes to standard output); a signal in between leaves the alternate
+// screen too.
 void Terminal::State::swallowStartBytes() {
   const std::string leaveAlternateScreen = capability("rmcup");
   for (const char* name : {"smcup", "rmcup"}) {
@@ -313,8 +314,11 @@ void Terminal::State::swallowStartBytes() {
     libraryResumes = true;
     pointDescriptorAt(descriptor, terminal);  // both descriptors are open: this cannot fail
   } else {
+    setRestoreBytes("\x18" + leaveAlternateScreen + showCursorText);
     doupdate();
     putp(leaveAlternateScreen.c_str());
+    std::fflush(stdout);
+    setRestoreBytes("");
     clearok(curscr, TRUE);  // the normal screen still shows what stood there before
   }
   for (const int spare : {terminal, nowhere}) {
