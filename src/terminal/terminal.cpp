@@ -299,7 +299,8 @@ void Terminal::State::startLibrary() {
 // harmlessly), and with both switching strings emptied the first frame resumes it on the normal
 // screen: the scrolling region, the attributes reset and one clear, nothing more. (Resuming, the
 // library takes the window size again: see drawFrame.) Should that fail, the switch is sent and
-// at once undone.
+// at once undone (putp writes to standard output); a signal in between leaves the alternate
+// screen too.
 void Terminal::State::swallowStartBytes() {
   const std::string leaveAlternateScreen = capability("rmcup");
   for (const char* name : {"smcup", "rmcup"}) {
@@ -313,8 +314,11 @@ void Terminal::State::swallowStartBytes() {
     libraryResumes = true;
     pointDescriptorAt(descriptor, terminal);  // both descriptors are open: this cannot fail
   } else {
+    setRestoreBytes("\x18" + leaveAlternateScreen + showCursorText);
     doupdate();
     putp(leaveAlternateScreen.c_str());
+    std::fflush(stdout);
+    setRestoreBytes("");
     clearok(curscr, TRUE);  // the normal screen still shows what stood there before
   }
   for (const int spare : {terminal, nowhere}) {
@@ -322,13 +326,14 @@ void Terminal::State::swallowStartBytes() {
   }
 }
 
-// The library keeps its own scrolling region for the size it was told; after a resize the
-// terminal's is still the old one until it is set again.
+// The library counts on a scrolling region of the rows it was told, and sets it only when it
+// starts. A terminal resets its own on a resize, and giving the terminal back sets the whole
+// window: after either, it is set again, even when the library's size stays the same (in a window
+// taller than 25 rows).
 void Terminal::State::takeWindowSize() {
   window = currentWindowSize();
   const auto [rows, width] = libraryWindow(window);
-  if (rows == LINES && width == COLS) return;
-  resizeterm(rows, width);
+  if (rows != LINES || width != COLS) resizeterm(rows, width);
   if (const std::string region = withParameters("csr", 0, rows - 1); !region.empty()) {
     putp(region.c_str());
     std::fflush(stdout);
@@ -469,7 +474,9 @@ void Terminal::State::updateRestoreBytes() {
 // ---- Reading keys: the event loop -----------------------------------------------------------
 
 // One look at the terminal and the signal pipe, waiting at most `timeout` (for ever without one):
-// a signal is answered, whatever the terminal has is read at once and decoded.
+// a signal is answered, whatever the terminal has is read at once and decoded. A look that a
+// signal cut short has not seen what the terminal holds: the bytes still waiting for the rest
+// of a key are decided only after one that has.
 void Terminal::State::takeInput(std::optional<int> timeout) {
   std::array<pollfd, 2> waitFor = {pollfd{STDIN_FILENO, POLLIN, 0},
                                    pollfd{wakeDescriptor(), POLLIN, 0}};
@@ -481,7 +488,7 @@ void Terminal::State::takeInput(std::optional<int> timeout) {
   } else if ((waitFor[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
     inputGone = true;  // after a hang-up every read fails at once: never simply try again
   }
-  if (ready != 0 || !pendingBytes.empty() || inputGone) decodePendingBytes();
+  if (inputGone || (ready >= 0 && !pendingBytes.empty())) decodePendingBytes();
 }
 
 std::optional<int> Terminal::State::millisecondsToDeadline() const {
@@ -493,6 +500,7 @@ std::optional<int> Terminal::State::millisecondsToDeadline() const {
 }
 
 // A resize or a continue is drawn with the next frame, once the keys waiting have been taken.
+// The time stopped is no time the terminal had to send the rest of a key: its wait starts again.
 void Terminal::State::answerSignals() {
   const SignalEvents events = takeSignalEvents();
   if (events.continued) {
@@ -502,6 +510,7 @@ void Terminal::State::answerSignals() {
     }
     curs_set(1);  // giving the terminal back has shown the cursor; the library must know
     cursorVisible = true;
+    if (incompleteSince) incompleteSince = Clock::now();
   }
   if (events.resized || events.continued) {
     takeWindowSize();
@@ -522,11 +531,14 @@ void Terminal::State::readAvailableBytes() {
     pendingBytes.insert(pendingBytes.end(), readBuffer.begin(), readBuffer.begin() + count);
 }
 
+// Past the deadline only the first key, the one that has waited for its rest, is taken as it
+// is; the bytes after it have just come, and theirs is a new wait.
 void Terminal::State::decodePendingBytes() {
   const bool pastDeadline = millisecondsToDeadline() == 0;
-  const DecodeOptions options{.utf8Locale = utf8, .noMoreBytes = inputGone || pastDeadline};
   std::size_t taken = 0;
   while (taken < pendingBytes.size() && !breakKey) {
+    const DecodeOptions options{.utf8Locale = utf8,
+                                .noMoreBytes = inputGone || (pastDeadline && taken == 0)};
     const Decoded decoded = classify(std::span(pendingBytes).subspan(taken), options);
     if (decoded.kind == Decoded::Kind::needMore) {
       awaiting = decoded.awaiting;

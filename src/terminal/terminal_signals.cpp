@@ -214,14 +214,25 @@ void setRestoreBytes(std::string_view bytes) {
   state.current.store(next);
 }
 
+// Every signal waits meanwhile: one that came between taking `holding` and the restore would
+// find nothing to give back and end the process with the modes still raw. (Inside a handler
+// they wait already.)
 bool giveTerminalBack() {
-  if (!state.holding.exchange(false)) return false;
   const int savedErrno = errno;
-  if (state.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &state.saved);
-  const RestoreBytes& restore = state.restore[static_cast<std::size_t>(state.current.load())];
-  writeBounded(state.restoreOutput, restore.bytes.data(), restore.size, state.restoreOutputBlocks);
+  sigset_t everySignal;
+  sigset_t before;
+  sigfillset(&everySignal);
+  sigprocmask(SIG_BLOCK, &everySignal, &before);
+  const bool held = state.holding.exchange(false);
+  if (held) {
+    if (state.modesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &state.saved);
+    const RestoreBytes& restore = state.restore[static_cast<std::size_t>(state.current.load())];
+    writeBounded(state.restoreOutput, restore.bytes.data(), restore.size,
+                 state.restoreOutputBlocks);
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   errno = savedErrno;
-  return true;
+  return held;
 }
 
 int wakeDescriptor() {

@@ -41,8 +41,8 @@ bool takeTerminalAgain(const termios& programModes);
 inline constexpr std::size_t maxRestoreBytes = 200;
 void setRestoreBytes(std::string_view bytes);
 
-// The saved modes and the restore bytes, as a handler does it; false when the terminal was not
-// held. Async-signal-safe.
+// The saved modes and the restore bytes, as a handler does it, with every signal waiting
+// meanwhile; false when the terminal was not held. Async-signal-safe.
 bool giveTerminalBack();
 
 // Readable whenever takeSignalEvents() may have something; -1 before holdTerminal.

@@ -72,7 +72,11 @@ for pair in TERM:USR1 HUP:ALRM INT:PIPE; do
     e2e_fail "SIG$pair: $(tr '\n' ';' <"$report")"
 done
 
-# A signal at any moment of the start: the handlers are in place before the modes change.
+# A signal at any moment of the start: the handlers are in place before the modes change, and
+# whatever the start has sent so far is undone (the normal screen, the cursor shown).
+screen_state() {
+  e2e_tmux display-message -p -t e2e 'alternate #{alternate_on}, cursor #{cursor_flag}'
+}
 for delay in 0 200 400 600 800 1000 1200 1400 1600 1800 2000 2500 3000 4000 6000 10000; do
   rm -f "$report"
   e2e_respawn "TERM=$terminal_type LANG=$locale LC_ALL=$locale \
@@ -81,6 +85,8 @@ $tool run --signal-after $delay TERM $report -- $meruk; exec sleep 600"
   e2e_report_has "$report" "modes kept" ||
     e2e_fail "SIGTERM $delay us after the start: terminal modes not restored"
   e2e_report_has "$report" "(signal 15|exit 143)" || e2e_fail "SIGTERM $delay us: $(cat "$report")"
+  e2e_poll 5 eval '[[ "$(screen_state)" == "alternate 0, cursor 1" ]]' ||
+    e2e_fail "SIGTERM $delay us after the start: $(screen_state)"
 done
 
 # SIGSTOP, the shell's own modes and other output meanwhile, SIGCONT: the program's modes come

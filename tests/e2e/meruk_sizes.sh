@@ -76,6 +76,60 @@ for size in 0x0 1x1 24x80 25x79 1x80 25x1 25x80 25x32768 32768x100 100x32767 400
   expect_pass_scrolls "started at $size"
 done
 
+# Windows taller than the 25 rows drawn: resized by the terminal itself, or stopped and continued
+# under a job-control shell, meruk afterwards scrolls a whole pass exactly as it does in a window
+# that had that size all along. (The terminal then has a scrolling region of its own again.)
+tall_start() {  # tall_start ROWS [RUN OPTIONS]: meruk at the month prompt of an 80 by ROWS pane
+  rm -f "$report"
+  e2e_tmux resize-window -t e2e -x 80 -y "$1" \; respawn-pane -k -t e2e \
+    "TERM=$terminal_type LANG=$locale LC_ALL=$locale $tool run ${2:-} $report -- $meruk; \
+exec sleep 600"
+  pid=$(e2e_reported_pid "$report")
+  tty=$(e2e_pane_tty)
+  e2e_wait_for "$prompt"
+}
+# A pass whose report scrolls, each step awaited before the next, so that the first scroll and
+# each one after it is a frame of its own, after whatever was answered before the first key.
+type_tall_pass() {
+  local step
+  for step in "1|$prompt 1" "Enter|Enter Egyptian Civil day:" \
+    "1 Enter|if it is B.C. (B.C.E.) enter year here (otherwise put 0):" \
+    "0 Enter|if it is A.D. (C.E.) enter year here (otherwise put 0):" \
+    "1600 Enter|Do you want to input another date? (Y/N)?"; do
+    # shellcheck disable=SC2086 # one word per key
+    e2e_keys ${step%%|*}
+    e2e_wait_for "${step#*|}"
+  done
+}
+screen_is() { [[ "$(e2e_capture)" == "$1" ]]; }
+expect_tall_pass() {  # expect_tall_pass SCREEN WHAT
+  type_tall_pass
+  e2e_poll 5 screen_is "$1" || e2e_fail "$2: another screen than undisturbed:"$'\n'"$1"
+  e2e_keys N Enter
+  e2e_wait_for_report "$report" done
+}
+undisturbed_screen() {  # undisturbed_screen ROWS: the screen a pass leaves in that window
+  tall_start "$1"
+  type_tall_pass
+  e2e_expect_cursor "42,23,1"
+  e2e_capture
+  e2e_keys N Enter
+  e2e_wait_for_report "$report" done
+}
+size_is() { [[ "$(stty -F "$tty" size)" == "$1" ]]; }
+modes_are() { [[ "$(stty -F "$tty" -g)" == "$1" ]]; }
+for rows in 30 35; do undisturbed[rows]=$(undisturbed_screen "$rows"); done
+tall_start 30
+e2e_tmux resize-window -t e2e -x 80 -y 35
+e2e_poll 5 size_is "35 80" || e2e_fail "the pane did not become 80 by 35"
+expect_tall_pass "${undisturbed[35]}" "resized from 80 by 30 to 80 by 35"
+tall_start 30 --job
+program_modes=$(stty -F "$tty" -g)
+kill -TSTP "$pid"
+e2e_wait_for_report "$report" "stopped, modes kept"
+e2e_poll 5 modes_are "$program_modes" || e2e_fail "the program's modes did not come back after fg"
+expect_tall_pass "${undisturbed[30]}" "stopped and continued at 80 by 30"
+
 # Resized while it runs: each size shows the notice or the dialogue, and the window back at 80 by
 # 25 gets the whole screen again, with what was typed meanwhile.
 start_at 25 80

@@ -9,11 +9,16 @@
 //   type HEX      the bytes (hex digits, "7f31"), one write each, each once the one before has
 //                 been answered
 //   paste HEX     the bytes in one write
+//   split HEX HEX the first bytes in one write; once they are answered the program is stopped
+//                 (SIGSTOP), the second bytes are written, and after a stop of a second it is
+//                 continued (SIGCONT)
 // After each step REPORT gets a line "STEP bytes N": N bytes were written by the program in answer
-// (for `type`, to all of its bytes together). A program has answered once it has read every byte
-// written to it, sleeps, and has nothing more on its way to the terminal. After the last step
-// REPORT gets "done" and the program is left as it is until the driver is ended; a step that is not
-// answered within 10 seconds writes "fail: ..." and ends the driver with status 1.
+// (for `type`, to all of its bytes together); for `split` the line goes on with "stopped after M
+// ms": the time from the first write until the program was seen stopped. A program has answered
+// once it has read every byte written to it, sleeps, and has nothing more on its way to the
+// terminal. After the last step REPORT gets "done" and the program is left as it is until the
+// driver is ended; a step that is not answered within 10 seconds writes "fail: ..." and ends the
+// driver with status 1.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -22,6 +27,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +35,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,8 +44,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto stepDeadline = std::chrono::seconds(10);
 
 struct Step {
-  std::string kind;  // wait, type or paste
-  std::string text;  // the text awaited, or the bytes to write
+  std::string kind;   // wait, type, paste or split
+  std::string text;   // the text awaited, or the bytes to write
+  std::string later;  // for split: the bytes written while the program is stopped
 };
 
 std::FILE* report = nullptr;
@@ -65,8 +73,13 @@ std::vector<Step> readScript(const char* path) {
   for (std::string line; std::getline(file, line);) {
     if (line.empty()) continue;
     const std::size_t space = line.find(' ');
-    Step step{line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1)};
-    if (step.kind == "type" || step.kind == "paste") {
+    Step step{line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1), ""};
+    if (step.kind == "split") {
+      const std::size_t second = step.text.find(' ');
+      if (second == std::string::npos) fail("split needs two hex strings: " + line);
+      step.later = bytesOfHex(step.text.substr(second + 1));
+      step.text = bytesOfHex(step.text.substr(0, second));
+    } else if (step.kind == "type" || step.kind == "paste") {
       step.text = bytesOfHex(step.text);
     } else if (step.kind != "wait") {
       fail("unknown step: " + line);
@@ -93,10 +106,14 @@ long long bytesRead(pid_t pid) {
   fail("no rchar in /proc/PID/io");
 }
 
-bool sleeping(pid_t pid) {
+char processState(pid_t pid) {
   const std::string stat = procFile(pid, "stat");
   const std::size_t end = stat.rfind(')');
-  return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'S';
+  return end != std::string::npos && end + 2 < stat.size() ? stat[end + 2] : '?';
+}
+
+bool sleeping(pid_t pid) {
+  return processState(pid) == 'S';
 }
 
 // The program on its pseudo-terminal, and everything it has written so far.
@@ -162,6 +179,18 @@ class Child {
     }
   }
 
+  // Stops the program and waits until it is stopped.
+  void stop() {
+    kill(pid_, SIGSTOP);
+    const auto deadline = Clock::now() + stepDeadline;
+    while (processState(pid_) != 'T') {
+      if (Clock::now() > deadline) fail("the program did not stop");
+      relay(1);
+    }
+  }
+
+  void resume() { kill(pid_, SIGCONT); }
+
   pid_t pid() const { return pid_; }
   std::size_t outputSize() const { return output_.size(); }
 
@@ -170,6 +199,28 @@ class Child {
   int master_ = -1;
   std::string output_;
 };
+
+// The stop lasts longer than any wait of the program for the rest of a key.
+constexpr auto stopLength = std::chrono::seconds(1);
+
+// The answer to a split, and the milliseconds from its first write until the program was stopped.
+std::pair<std::size_t, long long> runSplit(Child& child, const Step& step) {
+  const std::size_t before = child.outputSize();
+  long long expected = bytesRead(child.pid()) + static_cast<long long>(step.text.size());
+  const auto written = Clock::now();
+  child.send(step.text);
+  child.waitUntilAnswered(expected, "the first part of a split");
+  child.stop();
+  const auto stoppedAfter =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - written);
+  child.send(step.later);
+  expected += static_cast<long long>(step.later.size());
+  const auto stopEnd = Clock::now() + stopLength;
+  while (Clock::now() < stopEnd) child.relay(10);
+  child.resume();
+  child.waitUntilAnswered(expected, "the rest of a split");
+  return {child.outputSize() - before, stoppedAfter.count()};
+}
 
 std::size_t runStep(Child& child, const Step& step) {
   const std::size_t before = child.outputSize();
@@ -222,8 +273,12 @@ int main(int argc, char** argv) {
   passOutputUnchanged();
   Child child(argv + 4);
   for (const Step& step : steps) {
-    const std::size_t bytes = runStep(child, step);
-    std::fprintf(report, "%s bytes %zu\n", step.kind.c_str(), bytes);
+    if (step.kind == "split") {
+      const auto [bytes, stoppedAfter] = runSplit(child, step);
+      std::fprintf(report, "split bytes %zu stopped after %lld ms\n", bytes, stoppedAfter);
+    } else {
+      std::fprintf(report, "%s bytes %zu\n", step.kind.c_str(), runStep(child, step));
+    }
   }
   std::fputs("done\n", report);
   for (;;) child.relay(1000);

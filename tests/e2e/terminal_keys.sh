@@ -88,3 +88,33 @@ touch "$E2E_TMP/go"
 e2e_wait_for_words "Keys: K:49 K:50 K:13 K:51 K:52 K:13 LEFT NOCHAR K:8 K:3"
 e2e_keys C-d
 e2e_wait_for_words "Keys: K:49 K:50 K:13 K:51 K:52 K:13 LEFT NOCHAR K:8 K:3 END"
+
+# A key split around a stop: the bytes that come while the probe is stopped complete it, however
+# long the stop lasts (time stopped is no time the terminal had to send them). Each split gives
+# the key at the end of the probe's keys. A case counts only when the probe was stopped before it
+# could have stopped waiting (half a second for a character, 25 ms for Esc); a loaded machine may
+# be slower than that, and the case is then tried again.
+driver="$MERUK_BUILD_DIR/tests/e2e/pty_driver"
+script="$E2E_TMP/script"
+report="$E2E_TMP/report"
+words_end_with() { [[ "$(e2e_words)" == *"$1" ]]; }
+split_taken() {  # split_taken FIRST SECOND TOKEN MOST_MS: false when the stop came too late
+  rm -f "$report"
+  printf 'wait Keys:\nsplit %s %s\n' "$1" "$2" >"$script"
+  e2e_respawn "$driver $script $report -- $probe; exec sleep 600"
+  e2e_poll 30 e2e_report_has "$report" "done|fail: .*" || e2e_fail "the driver did not finish"
+  e2e_report_has "$report" done || e2e_fail "driver: $(tr '\n' ';' <"$report")"
+  local stopped_after
+  stopped_after=$(sed -n 's/^split bytes [0-9]* stopped after \([0-9]*\) ms$/\1/p' "$report")
+  ((stopped_after < $4)) || return 1
+  e2e_poll 5 words_end_with "Keys: $3" ||
+    e2e_fail "$1, a stop, $2: expected \"Keys: $3\" at the end"
+}
+for split in "c3|a9|K:130|500" "1b|5b 44|LEFT|25" "1b 5b|44|LEFT|25" "e2 98|ba|K:1|500"; do
+  IFS='|' read -r first second token most <<<"$split"
+  for ((try = 1; try <= 10; try++)); do
+    split_taken "${first// /}" "${second// /}" "$token" "$most" && continue 2
+  done
+  e2e_fail "$first, a stop, $second: the probe was never stopped within $most ms"
+done
+echo "ok"
