@@ -340,7 +340,7 @@ void refusalCells(OutputBuffer& out, Command command, long line, std::string_vie
 
 }  // namespace
 
-ConvertedEntry EntryConverter::convert(const CivilEntry& entry) {
+const ConvertedEntry& EntryConverter::convert(const CivilEntry& entry) {
   if (entry.year != year_ || entry.era != era_) {
     year_ = entry.year;
     era_ = entry.era;
@@ -349,16 +349,19 @@ ConvertedEntry EntryConverter::convert(const CivilEntry& entry) {
     const int astronomicalYear = entry.era == Era::bc ? 1 - entry.year : entry.year;
     newYearsDay_ = julianToDayNumber({astronomicalYear, 1, 1});
   }
-  const EgyptianDate civil = {static_cast<float>(entry.month), static_cast<float>(entry.day)};
-  // Built where it is returned: a conversion built aside and copied in costs a copy of some
-  // hundred bytes, read back in pieces other than those just stored.
-  ConvertedEntry converted{entry, civil, yearEntry_, convertCivilDate(civil, yearEntry_, janFirst_),
-                           0, std::nullopt};
+  // Filled in place: a fresh record would be cleared first, its second day included.
+  ConvertedEntry& converted = converted_;
+  converted.entry = entry;
+  converted.civil = {static_cast<float>(entry.month), static_cast<float>(entry.day)};
+  converted.year = yearEntry_;
+  converted.conversion = convertCivilDate(converted.civil, yearEntry_, janFirst_);
   const JulianResult& julian = converted.conversion.julian;
   converted.dayNumber = newYearsDay_ + static_cast<int>(julian.dayOffset);
   if (const std::optional<JulianResult> again = findSecondJulianDate(julian)) {
     converted.secondDay = SecondDay{*again, findGregorianDate(yearEntry_, *again),
                                     newYearsDay_ + static_cast<int>(again->dayOffset)};
+  } else {
+    converted.secondDay.reset();
   }
   return converted;
 }
