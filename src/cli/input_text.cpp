@@ -44,15 +44,22 @@ std::size_t sequenceLength(std::string_view text) {
   return length;
 }
 
-// The length of the run of ASCII bytes at the start of text, taken eight bytes at a time.
+constexpr std::uint64_t HighBits = 0x8080808080808080;
+
+bool isAsciiWord(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return (word & HighBits) == 0;
+}
+
+// The length of the run of ASCII bytes at the start of text, taken eight bytes at a time; the
+// last eight bytes of a text of eight or more are taken together, overlapping those before.
 std::size_t asciiPrefixLength(std::string_view text) {
-  constexpr std::uint64_t highBits = 0x8080808080808080;
+  constexpr std::size_t wordSize = sizeof(std::uint64_t);
   std::size_t length = 0;
-  for (; length + 8 <= text.size(); length += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + length, 8);
-    if ((word & highBits) != 0) break;
-  }
+  while (length + wordSize <= text.size() && isAsciiWord(text.data() + length)) length += wordSize;
+  const bool onlyTailLeft = length + wordSize > text.size() && text.size() >= wordSize;
+  if (onlyTailLeft && isAsciiWord(text.data() + text.size() - wordSize)) return text.size();
   while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
   return length;
 }
