@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace meruk::cli {
 namespace {
@@ -10,10 +12,6 @@ constexpr std::size_t QuotedLimit = 40;
 
 constexpr bool isContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
-}
-
-constexpr char lowerCase(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
 // The length of the well-formed UTF-8 sequence at the start of text, or 0 (RFC 3629: no
@@ -46,14 +44,32 @@ std::size_t sequenceLength(std::string_view text) {
   return length;
 }
 
+constexpr std::uint64_t HighBits = 0x8080808080808080;
+
+bool isAsciiWord(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return (word & HighBits) == 0;
+}
+
+// The length of the run of ASCII bytes at the start of text, taken eight bytes at a time; the
+// last eight bytes of a text of eight or more are taken together, overlapping those before.
+std::size_t asciiPrefixLength(std::string_view text) {
+  constexpr std::size_t wordSize = sizeof(std::uint64_t);
+  std::size_t length = 0;
+  while (length + wordSize <= text.size() && isAsciiWord(text.data() + length)) length += wordSize;
+  const bool onlyTailLeft = length + wordSize > text.size() && text.size() >= wordSize;
+  if (onlyTailLeft && isAsciiWord(text.data() + text.size() - wordSize)) return text.size();
+  while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) ++length;
+  return length;
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view text) {
   while (!text.empty()) {
     // Plain ASCII is by far the most common: take a run of it at once.
-    const auto ascii = std::find_if(text.begin(), text.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+    text.remove_prefix(asciiPrefixLength(text));
     if (text.empty()) return true;
     const std::size_t length = sequenceLength(text);
     if (length == 0) return false;
@@ -83,12 +99,6 @@ std::string inQuotes(std::string_view text) {
   }
   if (end < text.size()) shown += "...";
   return shown + "'";
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return lowerCase(x) == lowerCase(y);
-         });
 }
 
 }  // namespace meruk::cli

@@ -6,6 +6,7 @@
 //   inQuotes("16OO")              // "'16OO'"; control codes show as '?', long texts are cut
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,18 @@ bool hasDigit(std::string_view text);
 // than 40 bytes cut at a character boundary and ended with "...". Expects valid UTF-8.
 std::string inQuotes(std::string_view text);
 
+inline constexpr char lowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
 // Letters compared without regard to ASCII case: equalIgnoringCase("thoth", "Thoth") is true.
-bool equalIgnoringCase(std::string_view a, std::string_view b);
+// (Inline: the texts compared are a few letters long, shorter than a call.)
+inline constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lowerCase(a[i]) != lowerCase(b[i])) return false;
+  }
+  return true;
+}
 
 }  // namespace meruk::cli

@@ -8,52 +8,61 @@
 namespace meruk::cli {
 namespace {
 
-// The end of the separator that starts at position, and the commas it holds.
-std::size_t skipSeparator(std::string_view text, std::size_t position, int& commas) {
+// The end of the separator that starts at `at`, and the commas it holds.
+const char* skipSeparator(const char* at, const char* end, int& commas) {
   commas = 0;
-  for (; position < text.size(); ++position) {
-    const char c = text[position];
-    if (c == ',') {
+  for (; at != end; ++at) {
+    if (*at == ',') {
       ++commas;
-    } else if (!isBlank(c)) {
+    } else if (!isBlank(*at)) {
       break;
     }
   }
-  return position;
+  return at;
 }
 
-// Reads the field that starts at position, with the number its leading digits spell. (Member
-// by member: a whole Field built aside and copied in makes a slow store and load of it.)
-void readField(std::string_view text, std::size_t position, Fields::Field& field) {
-  const std::size_t start = position;
-  long long value = 0;
-  while (position < text.size() && isDigit(text[position])) {
-    value = std::min<long long>(value * 10 + (text[position] - '0'), Fields::tooLarge);
-    ++position;
+constexpr bool endsField(char c) {
+  return isBlank(c) || c == ',';
+}
+
+// Reads the field that starts at `start`, with the number its leading digits spell, and
+// returns its end. (Member by member: a whole Field built aside and copied in makes a slow
+// store and load of it.)
+const char* readField(const char* start, const char* end, Fields::Field& field) {
+  const char* at = start;
+  std::uint64_t value = 0;
+  for (; at != end && isDigit(*at); ++at) {
+    value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(*at - '0'),
+                                    Fields::tooLarge);
   }
-  field.digits = static_cast<std::uint32_t>(position - start);
+  field.digits = static_cast<std::uint32_t>(at - start);
   field.value = static_cast<int>(value);
-  while (position < text.size() && !isBlank(text[position]) && text[position] != ',') ++position;
-  field.start = text.data() + start;
-  field.length = static_cast<std::uint32_t>(position - start);
+  while (at != end && !endsField(*at)) ++at;
+  field.start = start;
+  field.length = static_cast<std::uint32_t>(at - start);
+  return at;
 }
 
 }  // namespace
 
 std::string_view splitFieldsInto(std::string_view line, Fields& fields) {
-  fields.count = 0;
+  const char* const end = line.data() + line.size();
+  std::size_t count = 0;  // kept aside until the end, so that it can stay in a register
   int commas = 0;
-  std::size_t position = skipSeparator(line, 0, commas);
-  if (commas > 0) return "a comma before the first field";
-  while (position < line.size()) {
-    if (fields.count == Fields::capacity) return "more than 8 fields";
-    Fields::Field& field = fields.items[fields.count++];
-    readField(line, position, field);
-    position = skipSeparator(line, position + field.length, commas);
-    if (commas > 1) return "an empty field between two commas";
-    if (commas == 1 && position == line.size()) return "a comma after the last field";
+  const char* at = skipSeparator(line.data(), end, commas);
+  std::string_view problem;
+  if (commas > 0) problem = "a comma before the first field";
+  while (problem.empty() && at != end) {
+    if (count == Fields::capacity) {
+      problem = "more than 8 fields";
+      break;
+    }
+    at = skipSeparator(readField(at, end, fields.items[count++]), end, commas);
+    if (commas > 1) problem = "an empty field between two commas";
+    if (commas == 1 && at == end) problem = "a comma after the last field";
   }
-  return {};
+  fields.count = count;
+  return problem;
 }
 
 Parsed<Fields> splitFields(std::string_view line) {

@@ -1,5 +1,6 @@
 #include "cli/records.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -50,8 +51,13 @@ std::string_view eraCode(Era era) {
   return era == Era::bc ? "BC" : "AD";
 }
 
+constexpr bool needsCsvQuotesFor(char c) {
+  return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
+
+// A plain test of each byte: the cells are a few bytes long, too short for find_first_of's setup.
 bool needsCsvQuotes(std::string_view text) {
-  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+  return std::any_of(text.begin(), text.end(), needsCsvQuotesFor);
 }
 
 // The longest record but for a reason: 14 cells of a name, a number or a short text (an era, a
@@ -172,6 +178,14 @@ class RecordCells {
     }
   }
 
+  // A text known to need neither quotes in csv nor escapes in json: an era code.
+  void plainText(std::string_view value) {
+    startCell();
+    if (json_) cursor_.put('"');
+    cursor_.put(value);
+    if (json_) cursor_.put('"');
+  }
+
   // The cells up to the error column left empty, then the error.
   void refusal(std::string_view reason) {
     while (next_ + 1 < columns_.size()) number(std::nullopt);
@@ -275,7 +289,7 @@ void convertedCells(OutputBuffer& out, long line, const ConvertedEntry& entry) {
   cells.number(entry.entry.month);
   cells.number(entry.entry.day);
   cells.number(entry.entry.year);
-  cells.text(eraCode(entry.entry.era));
+  cells.plainText(eraCode(entry.entry.era));
   cells.number(whole(julian.month));
   cells.number(whole(julian.day));
   if (gregorian) {
@@ -298,7 +312,7 @@ void civilDayCells(OutputBuffer& out, long line, const CivilDay& day) {
   cells.number(line);
   cells.number(day.dayNumber);
   cells.number(bc ? 1 - day.julian.year : day.julian.year);
-  cells.text(eraCode(bc ? Era::bc : Era::ad));
+  cells.plainText(eraCode(bc ? Era::bc : Era::ad));
   cells.number(day.julian.month);
   cells.number(day.julian.day);
   if (day.gregorian) {
@@ -326,7 +340,7 @@ void refusalCells(OutputBuffer& out, Command command, long line, std::string_vie
 
 }  // namespace
 
-ConvertedEntry EntryConverter::convert(const CivilEntry& entry) {
+const ConvertedEntry& EntryConverter::convert(const CivilEntry& entry) {
   if (entry.year != year_ || entry.era != era_) {
     year_ = entry.year;
     era_ = entry.era;
@@ -335,19 +349,21 @@ ConvertedEntry EntryConverter::convert(const CivilEntry& entry) {
     const int astronomicalYear = entry.era == Era::bc ? 1 - entry.year : entry.year;
     newYearsDay_ = julianToDayNumber({astronomicalYear, 1, 1});
   }
-  const EgyptianDate civil = {static_cast<float>(entry.month), static_cast<float>(entry.day)};
-  const Conversion conversion = convertCivilDate(civil, yearEntry_, janFirst_);
-  const int dayNumber = newYearsDay_ + static_cast<int>(conversion.julian.dayOffset);
-  // Built in one piece: a record made empty and then filled in costs a clearing first.
-  const std::optional<JulianResult> again = findSecondJulianDate(conversion.julian);
-  if (!again) return {entry, civil, yearEntry_, conversion, dayNumber, std::nullopt};
-  return {entry,
-          civil,
-          yearEntry_,
-          conversion,
-          dayNumber,
-          SecondDay{*again, findGregorianDate(yearEntry_, *again),
-                    newYearsDay_ + static_cast<int>(again->dayOffset)}};
+  // Filled in place: a fresh record would be cleared first, its second day included.
+  ConvertedEntry& converted = converted_;
+  converted.entry = entry;
+  converted.civil = {static_cast<float>(entry.month), static_cast<float>(entry.day)};
+  converted.year = yearEntry_;
+  converted.conversion = convertCivilDate(converted.civil, yearEntry_, janFirst_);
+  const JulianResult& julian = converted.conversion.julian;
+  converted.dayNumber = newYearsDay_ + static_cast<int>(julian.dayOffset);
+  if (const std::optional<JulianResult> again = findSecondJulianDate(julian)) {
+    converted.secondDay = SecondDay{*again, findGregorianDate(yearEntry_, *again),
+                                    newYearsDay_ + static_cast<int>(again->dayOffset)};
+  } else {
+    converted.secondDay.reset();
+  }
+  return converted;
 }
 
 ConvertedEntry convertEntry(const CivilEntry& entry) {

@@ -50,12 +50,14 @@ struct ConvertedEntry {
 };
 
 // Converts entries one after another. The civil date on 1 January depends on the year alone,
-// so it is found once for each run of entries of the same year.
+// so it is found once for each run of entries of the same year. The record returned stays
+// valid until the next call.
 class EntryConverter {
  public:
-  ConvertedEntry convert(const CivilEntry& entry);
+  const ConvertedEntry& convert(const CivilEntry& entry);
 
  private:
+  ConvertedEntry converted_;
   int year_ = 0;  // of janFirst_; 0 before the first entry
   Era era_ = Era::ad;
   YearEntry yearEntry_;

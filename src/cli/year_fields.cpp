@@ -57,11 +57,15 @@ Parsed<YearOfEra> readYear(const Fields& fields, std::size_t index) {
   }
   Era era = *gluedEra;
   std::size_t next = index + 1;
-  if (glued.empty() && next < fields.count && !hasDigit(fields[next])) {
-    const std::optional<Era> apart = eraNamed(fields[next]);
-    if (!apart) return Parsed<YearOfEra>::refused("unknown era " + inQuotes(fields[next]));
-    era = *apart;
-    ++next;
+  // An era apart from the year; a field without digits that names none is an unknown era, one
+  // with digits is something else after the year.
+  if (glued.empty() && next < fields.count) {
+    if (const std::optional<Era> apart = eraNamed(fields[next])) {
+      era = *apart;
+      ++next;
+    } else if (!hasDigit(fields[next])) {
+      return Parsed<YearOfEra>::refused("unknown era " + inQuotes(fields[next]));
+    }
   }
   if (next < fields.count) {
     return Parsed<YearOfEra>::refused("unexpected " + inQuotes(fields[next]) + " after the year");

@@ -200,8 +200,11 @@ Conversion convertCivilDate(const EgyptianDate& entered, const YearEntry& year) 
 
 Conversion convertCivilDate(const EgyptianDate& entered, const YearEntry& year,
                             const JanFirst& janFirst) {
-  const JulianResult julian = findJulianDate(entered, janFirst);
-  return {janFirst, julian, findGregorianDate(year, julian)};
+  // Each step writes straight into the result: a Julian result built aside and copied in would
+  // be read back in pieces other than those just stored, which stalls the processor.
+  Conversion conversion{janFirst, findJulianDate(entered, janFirst), {}};
+  conversion.gregorian = findGregorianDate(year, conversion.julian);
+  return conversion;
 }
 
 std::optional<JulianResult> findSecondJulianDate(const JulianResult& julian) {

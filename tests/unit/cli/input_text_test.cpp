@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace meruk::cli {
 namespace {
 
@@ -27,6 +29,22 @@ TEST(InputTextTest, Utf8IsWellFormedOrRefused) {
   };
   for (const std::string_view text : valid) EXPECT_TRUE(isValidUtf8(text)) << text;
   for (const std::string_view text : invalid) EXPECT_FALSE(isValidUtf8(text)) << text;
+}
+
+// The check takes plain ASCII several bytes at a time: a stray byte or a character must be
+// seen at every position, whatever the length of the line around it.
+TEST(InputTextTest, Utf8IsCheckedAtEveryPosition) {
+  for (std::size_t length = 1; length <= 25; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string stray(length, 'x');
+      stray[at] = '\xFF';
+      EXPECT_FALSE(isValidUtf8(stray)) << length << " " << at;
+      std::string character(length, 'x');
+      character.replace(at, 1, "\xC3\xA9");
+      EXPECT_TRUE(isValidUtf8(character)) << length << " " << at;
+      EXPECT_FALSE(isValidUtf8(character.substr(0, at + 1))) << length << " " << at;  // cut short
+    }
+  }
 }
 
 TEST(InputTextTest, BlankLinesAndCommentsAreSkipped) {
