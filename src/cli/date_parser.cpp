@@ -100,11 +100,10 @@ Parsed<int> parseCalendarDate(std::string_view line, DateKind calendar) {
         std::string(eraLabel(date.year.era)) + " is out of range for " +
         (gregorian ? "Gregorian dates (1582-9999 A.D.)" : "Julian dates (4713 B.C.-9999 A.D.)"));
   }
-  const int astronomicalYear = date.year.era == Era::bc ? 1 - date.year.year : date.year.year;
   if (date.month < 1 || date.month > 12) {
     return refused("month " + std::to_string(date.month) + " is not 1 to 12");  // two digits
   }
-  const CalendarDate day = {astronomicalYear, date.month, date.day};
+  const CalendarDate day = {astronomicalYear(date.year), date.month, date.day};
   if (gregorian ? !isGregorianDate(day) : !isJulianDate(day)) {
     return refused("there is no " + describe(date) + " in the " + calendarName(calendar) +
                    " calendar");

@@ -87,17 +87,21 @@ bool hasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), isDigit);
 }
 
+std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && isContinuation(static_cast<unsigned char>(text[end]))) --end;
+  return text.substr(0, end);
+}
+
 std::string inQuotes(std::string_view text) {
-  std::size_t end = std::min(text.size(), QuotedLimit);
-  while (end < text.size() && end > 0 && isContinuation(static_cast<unsigned char>(text[end]))) {
-    --end;
-  }
+  const std::string_view kept = cutAtCharacter(text, QuotedLimit);
   std::string shown = "'";
-  for (const char c : text.substr(0, end)) {
+  for (const char c : kept) {
     const auto code = static_cast<unsigned char>(c);
     shown += code < ' ' || code == 0x7f ? '?' : c;
   }
-  if (end < text.size()) shown += "...";
+  if (kept.size() < text.size()) shown += "...";
   return shown + "'";
 }
 

@@ -25,6 +25,11 @@ inline constexpr bool isDigit(char c) {
 bool isSkippedLine(std::string_view line);
 bool hasDigit(std::string_view text);
 
+// The text cut to at most `limit` bytes, at the start of a UTF-8 character.
+//
+//   cutAtCharacter("d\xC3\xA9j\xC3\xA0", 2)  // "d": the 'é' would be split
+std::string_view cutAtCharacter(std::string_view text, std::size_t limit);
+
 // The text in single quotes, for a message: control codes replaced by '?', and a text of more
 // than 40 bytes cut at a character boundary and ended with "...". Expects valid UTF-8.
 std::string inQuotes(std::string_view text);

@@ -1,17 +1,15 @@
-// Output gathered in a fixed buffer and handed to a sink in large pieces; numbers are formatted
-// in place, so that writing a record allocates nothing.
+// Output gathered in a fixed buffer and handed to a sink in large pieces; a record may be written
+// straight into reserved room (reserve, then commit), so that writing it allocates nothing.
 //
 //   StringSink sink;
 //   OutputBuffer out(sink);
-//   out.append("jdn ");
-//   out.appendNumber(2305658);
+//   out.append("jdn 2305658");
 //   out.endRecord();   // hands the buffer on at once only when line-buffered
 //   out.flush();       // sink.text == "jdn 2305658"
 //
 // When the sink refuses bytes the buffer remembers it (failed()) and drops all later output.
 #pragma once
 
-#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -53,16 +51,6 @@ class OutputBuffer {
   void append(char c) {
     *reserve(1) = c;
     ++used_;
-  }
-  void appendNumber(long long value) {
-    constexpr std::size_t longest = 20;  // "-9223372036854775808"
-    char* start = reserve(longest);
-    // Formatting in 32 bits where the value allows is markedly faster.
-    const bool small = value >= 0 && value <= 0xffffffff;
-    const char* end = small
-                          ? std::to_chars(start, start + longest, static_cast<unsigned>(value)).ptr
-                          : std::to_chars(start, start + longest, value).ptr;
-    used_ += static_cast<std::size_t>(end - start);
   }
   // Room for at most `size` bytes (at most capacity) to be written at the pointer returned, and
   // then handed in with commit(end of what was written).

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "cli/input_text.h"
+#include "cli/year_fields.h"
 #include "dialogue/dialogue.h"
 
 namespace meruk::cli {
@@ -37,14 +39,6 @@ constexpr std::array<std::string_view, 14> CivilColumns = {"line",
 std::span<const std::string_view> columnsOf(Command command) {
   if (command == Command::convert) return ConvertColumns;
   return CivilColumns;
-}
-
-// The text cut to at most `limit` bytes, at the start of a UTF-8 character.
-std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
 }
 
 std::string_view eraCode(Era era) {
@@ -216,12 +210,18 @@ class RecordCells {
   std::size_t next_ = 0;
 };
 
+// The items of a report line as one text, as the screen shows them one after another.
+std::string joined(const ReportLine& items) {
+  std::string text;
+  for (const std::string& item : items) text += item;
+  return text;
+}
+
 // The items of a report line joined, without the trailing blanks, and a line end.
-void appendReportLine(OutputBuffer& out, const ReportLine& items, std::string& scratch) {
-  scratch.clear();
-  for (const std::string& item : items) scratch += item;
-  const std::size_t end = scratch.find_last_not_of(' ');
-  out.append(std::string_view(scratch).substr(0, end == std::string::npos ? 0 : end + 1));
+void appendReportLine(OutputBuffer& out, const ReportLine& items) {
+  const std::string text = joined(items);
+  const std::size_t end = text.find_last_not_of(' ');
+  out.append(std::string_view(text).substr(0, end == std::string::npos ? 0 : end + 1));
   out.append('\n');
 }
 
@@ -229,30 +229,25 @@ long long whole(float value) {
   return static_cast<long long>(value);
 }
 
-YearEntry yearEntryOf(int year, Era era) {
-  return era == Era::bc ? yearEntryFrom(static_cast<float>(year), 0)
-                        : yearEntryFrom(0, static_cast<float>(year));
+YearEntry yearEntryOf(const YearOfEra& year) {
+  const auto number = static_cast<float>(year.year);
+  return year.era == Era::bc ? yearEntryFrom(number, 0) : yearEntryFrom(0, number);
 }
 
 void writeConvertedText(OutputBuffer& out, const ConvertedEntry& entry) {
-  std::string scratch;
   const Conversion& conversion = entry.conversion;
-  appendReportLine(out, egyptianDateLine(entry.civil, entry.year), scratch);
-  appendReportLine(out, julianDateLine(entry.year, conversion.julian, conversion.gregorian),
-                   scratch);
+  appendReportLine(out, egyptianDateLine(entry.civil, entry.year));
+  appendReportLine(out, julianDateLine(entry.year, conversion.julian, conversion.gregorian));
   if (entry.secondDay) {
-    appendReportLine(out,
-                     julianDateLine(entry.year, entry.secondDay->julian, entry.secondDay->gregorian,
-                                    "and again Julian date "),
-                     scratch);
+    appendReportLine(out, julianDateLine(entry.year, entry.secondDay->julian,
+                                         entry.secondDay->gregorian, "and again Julian date "));
   }
   out.endRecord();
 }
 
 void writeCivilDayText(OutputBuffer& out, const CivilDay& day, bool gregorianEntered) {
   const CalendarDate& julian = day.julian;
-  const YearEntry year =
-      julian.year >= 1 ? yearEntryOf(julian.year, Era::ad) : yearEntryOf(1 - julian.year, Era::bc);
+  const YearEntry year = yearEntryOf(yearOfEra(julian.year));
   JulianResult julianResult;
   julianResult.date = {static_cast<float>(julian.month), static_cast<float>(julian.day),
                        monthName(julian.month)};
@@ -268,14 +263,10 @@ void writeCivilDayText(OutputBuffer& out, const CivilDay& day, bool gregorianEnt
   }
   const EgyptianDate civil = {static_cast<float>(day.civil.month),
                               static_cast<float>(day.civil.day)};
-  std::string line;
-  for (const std::string& item :
-       julianDateLine(year, julianResult, gregorianResult, "Julian date ")) {
-    line += item;
-  }
-  line += " is ";
-  for (const std::string& item : civilDateItems(civil)) line += item;
-  line += ", year " + std::to_string(day.civil.year) + " of Nabonassar\n";
+  const std::string line =
+      joined(julianDateLine(year, julianResult, gregorianResult, "Julian date ")) + " is " +
+      joined(civilDateItems(civil)) + ", year " + std::to_string(day.civil.year) +
+      " of Nabonassar\n";
   out.append(line);
   out.endRecord();
 }
@@ -307,12 +298,12 @@ void convertedCells(OutputBuffer& out, long line, const ConvertedEntry& entry) {
 
 template <bool json>
 void civilDayCells(OutputBuffer& out, long line, const CivilDay& day) {
-  const bool bc = day.julian.year < 1;
+  const YearOfEra julianYear = yearOfEra(day.julian.year);
   RecordCells<json> cells(out, Command::civil);
   cells.number(line);
   cells.number(day.dayNumber);
-  cells.number(bc ? 1 - day.julian.year : day.julian.year);
-  cells.plainText(eraCode(bc ? Era::bc : Era::ad));
+  cells.number(julianYear.year);
+  cells.plainText(eraCode(julianYear.era));
   cells.number(day.julian.month);
   cells.number(day.julian.day);
   if (day.gregorian) {
@@ -344,10 +335,10 @@ const ConvertedEntry& EntryConverter::convert(const CivilEntry& entry) {
   if (entry.year != year_ || entry.era != era_) {
     year_ = entry.year;
     era_ = entry.era;
-    yearEntry_ = yearEntryOf(entry.year, entry.era);
+    const YearOfEra year = {entry.year, entry.era};
+    yearEntry_ = yearEntryOf(year);
     janFirst_ = findJanFirst(yearEntry_);
-    const int astronomicalYear = entry.era == Era::bc ? 1 - entry.year : entry.year;
-    newYearsDay_ = julianToDayNumber({astronomicalYear, 1, 1});
+    newYearsDay_ = julianToDayNumber({astronomicalYear(year), 1, 1});
   }
   // Filled in place: a fresh record would be cleared first, its second day included.
   ConvertedEntry& converted = converted_;

@@ -44,6 +44,15 @@ std::optional<Era> eraNamed(std::string_view text) {
   return std::nullopt;
 }
 
+int astronomicalYear(const YearOfEra& year) {
+  return year.era == Era::bc ? 1 - year.year : year.year;
+}
+
+YearOfEra yearOfEra(int astronomicalYear) {
+  if (astronomicalYear >= 1) return {astronomicalYear, Era::ad};
+  return {1 - astronomicalYear, Era::bc};
+}
+
 Parsed<YearOfEra> readYear(const Fields& fields, std::size_t index) {
   if (index >= fields.count) return Parsed<YearOfEra>::refused("missing year");
   const std::string_view field = fields[index];

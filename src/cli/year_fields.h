@@ -32,6 +32,13 @@ struct YearOfEra {
   Era era = Era::ad;
 };
 
+// Years counted astronomically, as day counts take them: 1 B.C. is 0, n B.C. is 1 - n.
+//
+//   astronomicalYear({747, Era::bc})  // -746
+//   yearOfEra(-746)                    // {747, Era::bc}
+int astronomicalYear(const YearOfEra& year);
+YearOfEra yearOfEra(int astronomicalYear);
+
 // The year at fields[index] with its era, glued or in the next field (A.D. when there is none),
 // and nothing after it. The year must be at least 1; its upper limit is the caller's.
 Parsed<YearOfEra> readYear(const Fields& fields, std::size_t index);
