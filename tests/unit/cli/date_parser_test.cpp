@@ -90,13 +90,7 @@ TEST(DateParserTest, RefusesBadDatesSayingWhy) {
   for (const Case& c : cases) {
     const Parsed<int> parsed = parseDate(c.line, c.kind);
     EXPECT_FALSE(parsed.value) << c.line;
-    const std::string_view expected = c.reason;
-    if (expected.ends_with("...")) {
-      EXPECT_TRUE(parsed.error.starts_with(expected.substr(0, expected.size() - 3)))
-          << c.line << ": " << parsed.error;
-    } else {
-      EXPECT_EQ(parsed.error, expected) << c.line;
-    }
+    EXPECT_EQ(parsed.error, c.reason) << c.line;
   }
 }
 

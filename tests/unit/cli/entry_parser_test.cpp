@@ -66,14 +66,9 @@ TEST(EntryParserTest, AcceptsNumbersAndEveryWayOfNamingAMonth) {
       {"Epagomenal 5 930", {13, 5, 930, Era::ad}},
       {"epagomenal\t3\t930AD", {13, 3, 930, Era::ad}},
       {"II Shemu (Payni) 1 2000 BC", {10, 1, 2000, Era::bc}},
-      {"747 1 1", {0, 0, 0, Era::ad}},  // refused below, listed so the table shows it
   };
   for (const Case& c : cases) {
     const Parsed<CivilEntry> parsed = parseCivilEntry(c.line);
-    if (c.entry.month == 0) {
-      EXPECT_FALSE(parsed.value) << c.line;
-      continue;
-    }
     ASSERT_TRUE(parsed.value) << c.line << ": " << parsed.error;
     EXPECT_EQ(*parsed.value, c.entry) << c.line;
     EXPECT_TRUE(parsed.error.empty());
@@ -104,6 +99,7 @@ TEST(EntryParserTest, RefusesBadEntriesSayingWhy) {
       {"1 1 1600 2", "unexpected '2' after the year"},
       {"0 1 1600", "month 0 is not 1 to 13"},
       {"14 1 1600", "month 14 is not 1 to 13"},
+      {"747 1 1", "month 747 is not 1 to 13"},  // the year first: not a month
       {"1.5 1 1600", "month '1.5' is not a whole number"},
       {"Thot 1 1600", "unknown month 'Thot'"},
       {"Akhet 1 1600", "unknown month 'Akhet'"},

@@ -9,6 +9,7 @@
 #include "cli/date_parser.h"
 #include "cli/entry_parser.h"
 #include "cli/records.h"
+#include "first_failures.h"
 #include "reference_calendar.h"
 
 namespace meruk::cli {
@@ -41,21 +42,8 @@ void forEveryEntry(Check check) {
   }
 }
 
-// Reports the first few failures in full and counts them all.
-class Failures {
- public:
-  void check(bool holds, const std::string& line, const std::string& what) {
-    if (holds) return;
-    if (++count_ <= 10) ADD_FAILURE() << "entry " << line << ": " << what;
-  }
-  int count() const { return count_; }
-
- private:
-  int count_ = 0;
-};
-
 TEST(ConvertExhaustiveTest, EveryEntryFallsOnTheReferenceDay) {
-  Failures failures;
+  test::FirstFailures failures("entry ");
   EntryConverter converter;  // as the command converts a file: one entry after another
   forEveryEntry([&](const DomainEntry& domain) {
     const Parsed<CivilEntry> parsed = parseCivilEntry(domain.line);
@@ -103,7 +91,7 @@ TEST(ConvertExhaustiveTest, EveryEntryFallsOnTheReferenceDay) {
 
 // civil -> Julian -> civil: each result, written as a Julian date, read by `meruk civil`.
 TEST(ConvertExhaustiveTest, EveryResultLeadsBackToItsCivilDate) {
-  Failures failures;
+  test::FirstFailures failures("entry ");
   forEveryEntry([&](const DomainEntry& domain) {
     const ConvertedEntry converted = convertEntry(domain.entry);
     const JulianDate& julian = converted.conversion.julian.date;

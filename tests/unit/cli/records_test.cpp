@@ -8,22 +8,6 @@
 namespace meruk::cli {
 namespace {
 
-std::string converted(Format format, const CivilEntry& entry, long line = 1) {
-  StringSink sink;
-  OutputBuffer out(sink);
-  writeConverted(out, format, line, convertEntry(entry));
-  out.flush();
-  return sink.text;
-}
-
-std::string civilDay(Format format, int dayNumber, bool gregorianEntered = false) {
-  StringSink sink;
-  OutputBuffer out(sink);
-  writeCivilDay(out, format, 1, civilDayOn(dayNumber), gregorianEntered);
-  out.flush();
-  return sink.text;
-}
-
 template <typename Write>
 std::string written(Write write) {
   StringSink sink;
@@ -31,6 +15,17 @@ std::string written(Write write) {
   write(out);
   out.flush();
   return sink.text;
+}
+
+std::string converted(Format format, const CivilEntry& entry, long line = 1) {
+  return written(
+      [&](OutputBuffer& out) { writeConverted(out, format, line, convertEntry(entry)); });
+}
+
+std::string civilDay(Format format, int dayNumber, bool gregorianEntered = false) {
+  return written([&](OutputBuffer& out) {
+    writeCivilDay(out, format, 1, civilDayOn(dayNumber), gregorianEntered);
+  });
 }
 
 TEST(ConvertRecordsTest, TextIsTheReportsLinesWithoutTrailingBlanks) {
@@ -170,12 +165,6 @@ TEST(RecordsTest, CsvHeadersNameTheColumns) {
             "nabonassar_year,error\n");
   EXPECT_EQ(written([](OutputBuffer& out) { writeHeader(out, Format::json, Command::civil); }), "");
 }
-
-}  // namespace
-}  // namespace meruk::cli
-
-namespace meruk::cli {
-namespace {
 
 // The converter keeps the civil date on 1 January of the year last seen: it must notice every
 // change of year, of era alone too, and give what a fresh conversion gives.

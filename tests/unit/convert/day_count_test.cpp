@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "first_failures.h"
+
 namespace meruk::test {
 namespace {
 
@@ -62,34 +64,33 @@ TEST(DayCountTest, EveryDayFromJulianDayZeroMatchesAWalkThroughTheCalendars) {
   WalkingDate julian({-4712, 1, 1}, false);
   WalkingDate gregorian({1582, 10, 15}, true);
   NabonassarDate civil = {-3968, 2, 18};
-  int failures = 0;
-  const auto check = [&failures](bool holds, int dayNumber, const std::string& what) {
-    if (holds || ++failures > 10) return;
-    ADD_FAILURE() << "day number " << dayNumber << ": " << what;
-  };
+  FirstFailures failures("day number ");
 
   for (int dayNumber = FirstDayNumber; dayNumber <= LastDayNumber; ++dayNumber) {
-    check(julianDateOn(dayNumber) == julian.date(), dayNumber,
-          "Julian " + shown(julianDateOn(dayNumber)) + ", walk " + shown(julian.date()));
-    check(julianToDayNumber(julian.date()) == dayNumber, dayNumber,
-          "from Julian " + shown(julian.date()));
-    check(isJulianDate(julian.date()), dayNumber, "not a Julian date " + shown(julian.date()));
-    check(nabonassarDateOn(dayNumber) == civil, dayNumber,
-          "civil " + shown(nabonassarDateOn(dayNumber)) + ", walk " + shown(civil));
-    check(nabonassarToDayNumber(civil) == dayNumber, dayNumber, "from civil " + shown(civil));
+    failures.check(julianDateOn(dayNumber) == julian.date(), dayNumber,
+                   "Julian " + shown(julianDateOn(dayNumber)) + ", walk " + shown(julian.date()));
+    failures.check(julianToDayNumber(julian.date()) == dayNumber, dayNumber,
+                   "from Julian " + shown(julian.date()));
+    failures.check(isJulianDate(julian.date()), dayNumber,
+                   "not a Julian date " + shown(julian.date()));
+    failures.check(nabonassarDateOn(dayNumber) == civil, dayNumber,
+                   "civil " + shown(nabonassarDateOn(dayNumber)) + ", walk " + shown(civil));
+    failures.check(nabonassarToDayNumber(civil) == dayNumber, dayNumber,
+                   "from civil " + shown(civil));
     if (dayNumber >= FirstGregorianDayNumber) {
-      check(gregorianDateOn(dayNumber) == gregorian.date(), dayNumber,
-            "Gregorian " + shown(gregorianDateOn(dayNumber)) + ", walk " + shown(gregorian.date()));
-      check(gregorianToDayNumber(gregorian.date()) == dayNumber, dayNumber,
-            "from Gregorian " + shown(gregorian.date()));
-      check(isGregorianDate(gregorian.date()), dayNumber,
-            "not a Gregorian date " + shown(gregorian.date()));
+      failures.check(
+          gregorianDateOn(dayNumber) == gregorian.date(), dayNumber,
+          "Gregorian " + shown(gregorianDateOn(dayNumber)) + ", walk " + shown(gregorian.date()));
+      failures.check(gregorianToDayNumber(gregorian.date()) == dayNumber, dayNumber,
+                     "from Gregorian " + shown(gregorian.date()));
+      failures.check(isGregorianDate(gregorian.date()), dayNumber,
+                     "not a Gregorian date " + shown(gregorian.date()));
       gregorian.advance();
     }
     julian.advance();
     advance(civil);
   }
-  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(failures.count(), 0);
   EXPECT_EQ(julian.date(), (CalendarDate{10000, 1, 1}));
   EXPECT_EQ(gregorian.date(), (CalendarDate{10000, 3, 14}));  // the day after JD 5373557
 }

@@ -11,6 +11,7 @@
 
 #include "convert/calendar.h"
 #include "convert_test_support.h"
+#include "first_failures.h"
 #include "reference_calendar.h"
 
 namespace meruk::test {
@@ -33,18 +34,6 @@ bool same(float actual, std::int64_t expected) {
   return actual == static_cast<float>(expected);
 }
 
-// Collects disagreements and reports the first few in full.
-class Mismatches {
- public:
-  void add(const std::string& text) {
-    if (++count_ <= 10) ADD_FAILURE() << text;
-  }
-  int count() const { return count_; }
-
- private:
-  int count_ = 0;
-};
-
 std::string describeEntry(const CivilDate& civil, const YearEntry& year) {
   std::ostringstream text;
   text << "entry " << civil.month << ", " << civil.day << ", " << year.shownYear << ' '
@@ -53,7 +42,7 @@ std::string describeEntry(const CivilDate& civil, const YearEntry& year) {
 }
 
 void checkGregorian(const CivilDate& civil, const YearEntry& year, const JulianResult& julian,
-                    std::int64_t dayNumber, Mismatches& mismatches) {
+                    std::int64_t dayNumber, FirstFailures& mismatches) {
   const GregorianResult result = findGregorianDate(year, julian);
   if (dayNumber < reference::GregorianStart) {
     if (result.date || result.gregorianShift != 0) {
@@ -80,7 +69,7 @@ void checkGregorian(const CivilDate& civil, const YearEntry& year, const JulianR
 }
 
 // All 365 civil dates in one Julian year; astronomicalYear is 1 - n for n B.C.
-void checkYear(const YearEntry& year, std::int64_t astronomicalYear, Mismatches& mismatches) {
+void checkYear(const YearEntry& year, std::int64_t astronomicalYear, FirstFailures& mismatches) {
   const std::int64_t newYearsDay = reference::julianToDayNumber({astronomicalYear, 1, 1});
   const JanFirst jan = findJanFirst(year);
   const CivilDate expectedJanFirst = reference::civilDateOn(newYearsDay);
@@ -115,7 +104,7 @@ void checkYear(const YearEntry& year, std::int64_t astronomicalYear, Mismatches&
 }
 
 TEST(ExhaustiveConversionTest, EveryWholeNumberEntryMatchesTheDayNumberReference) {
-  Mismatches mismatches;
+  FirstFailures mismatches;
   for (int bcYear = 1; bcYear <= 4299; ++bcYear) {
     checkYear(bcEntry(static_cast<float>(bcYear)), 1 - bcYear, mismatches);
   }

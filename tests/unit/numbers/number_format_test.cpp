@@ -64,18 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                     KnownCase{std::numeric_limits<float>::denorm_min(), " 1.401298E-45 "}));
 
 // Infinities and NaN have no digits: a sign position, three letters, a blank; NaN has no sign.
-class NonFiniteNumbers : public testing::TestWithParam<KnownCase> {};
-
-TEST_P(NonFiniteNumbers, FormatToAShortText) {
-  EXPECT_EQ(formatNumber(GetParam().value), GetParam().text) << describeFloat(GetParam().value);
+// Apart from KnownNumbers, which the exact-expansion oracle below checks too: it has no
+// expansion of these.
+TEST(FormatNumber, InfinitiesAndNaNFormatToAShortText) {
+  const KnownCase cases[] = {{std::numeric_limits<float>::infinity(), " Inf "},
+                             {-std::numeric_limits<float>::infinity(), "-Inf "},
+                             {std::numeric_limits<float>::quiet_NaN(), " NaN "},
+                             {-std::numeric_limits<float>::quiet_NaN(), " NaN "}};
+  for (const KnownCase& c : cases)
+    EXPECT_EQ(formatNumber(c.value), c.text) << describeFloat(c.value);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    InfinitiesAndNaN, NonFiniteNumbers,
-    testing::Values(KnownCase{std::numeric_limits<float>::infinity(), " Inf "},
-                    KnownCase{-std::numeric_limits<float>::infinity(), "-Inf "},
-                    KnownCase{std::numeric_limits<float>::quiet_NaN(), " NaN "},
-                    KnownCase{-std::numeric_limits<float>::quiet_NaN(), " NaN "}));
 
 // A second, independent way to the same text: the exact decimal expansion of the float in big
 // integer arithmetic, the 18-digit rounding with ties to even on that expansion, the eighth-digit

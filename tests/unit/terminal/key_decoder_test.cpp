@@ -177,45 +177,36 @@ TEST(KeyDecoder, WhatIsNoKeyIsDroppedWhole) {
       true);
 }
 
-// What a read leaves unfinished waits for the next one: a character, a sequence, a report.
-TEST(KeyDecoder, SplitBetweenReads) {
+// What a read leaves unfinished waits for the next one (a character, a sequence, a report); once
+// the deadline has passed between the two reads, what was there is decided on its own.
+TEST(KeyDecoder, SplitBetweenReadsWithAndWithoutTheDeadline) {
   struct Case {
     std::vector<std::string_view> reads;
+    bool deadlinePasses;
     std::string_view tokens;
   };
   const Case cases[] = {
-      {{"\xc3", "\xa9"}, "K:130"},
-      {{"\xe2", "\x98", "\xba"}, "K:1"},
+      {{"\xc3", "\xa9"}, false, "K:130"},
+      {{"\xe2", "\x98", "\xba"}, false, "K:1"},
       {{"1\xe2\x98",
         "\xba"
         "2"},
+       false,
        "K:49 K:1 K:50"},
-      {{"\x1b", "[D"}, "LEFT"},
-      {{"\x1b[1;", "5D"}, "NOCHAR"},
-      {{"\x1b[<0;1", "0;5M"}, "-"},
-      {{"\x1b[M ", "!!"}, "-"},
-      {{"\x1b]11;rgb:0", "000/0000/0000\x07"}, "-"},
-      {{"\x1b]11;x\x1b", "\\"}, "-"},
+      {{"\x1b", "[D"}, false, "LEFT"},
+      {{"\x1b[1;", "5D"}, false, "NOCHAR"},
+      {{"\x1b[<0;1", "0;5M"}, false, "-"},
+      {{"\x1b[M ", "!!"}, false, "-"},
+      {{"\x1b]11;rgb:0", "000/0000/0000\x07"}, false, "-"},
+      {{"\x1b]11;x\x1b", "\\"}, false, "-"},
+      {{"\x1b", "x"}, true, "K:27 K:120"},
+      {{"\x1b", "[D"}, true, "K:27 K:91 K:68"},
+      {{"\xc3", "\xa9"}, true, "- -"},
+      {{"\x1b[1;", "5D"}, true, "NOCHAR K:53 K:68"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(decodeReads(c.reads, true, false), c.tokens) << testing::PrintToString(c.reads);
-  }
-}
-
-// Once the deadline has passed between two reads, what was there is decided on its own.
-TEST(KeyDecoder, DeadlineBetweenReads) {
-  struct Case {
-    std::vector<std::string_view> reads;
-    std::string_view tokens;
-  };
-  const Case cases[] = {
-      {{"\x1b", "x"}, "K:27 K:120"},
-      {{"\x1b", "[D"}, "K:27 K:91 K:68"},
-      {{"\xc3", "\xa9"}, "- -"},
-      {{"\x1b[1;", "5D"}, "NOCHAR K:53 K:68"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(decodeReads(c.reads, true, true), c.tokens) << testing::PrintToString(c.reads);
+    EXPECT_EQ(decodeReads(c.reads, true, c.deadlinePasses), c.tokens)
+        << testing::PrintToString(c.reads) << (c.deadlinePasses ? " past the deadline" : "");
   }
 }
 
