@@ -42,35 +42,38 @@ void fromCharsBenchmark(benchmark::State& state, const char* text) {
   }
 }
 
-#define MERUK_FIELD_BENCHMARKS(name, text)                 \
-  BENCHMARK_CAPTURE(readNumberFieldBenchmark, name, text); \
-  BENCHMARK_CAPTURE(strtofBenchmark, name, text);          \
-  BENCHMARK_CAPTURE(fromCharsBenchmark, name, text)
+struct FieldCase {
+  const char* name;
+  const char* text;
+};
 
-// Short entries, as typed at the date prompts.
-MERUK_FIELD_BENCHMARKS(short_1600, "1600");
-MERUK_FIELD_BENCHMARKS(short_4299_9999, "4299.9999");
-MERUK_FIELD_BENCHMARKS(short_minus_point_25, "-.25");
-// Long ones with exponents.
-MERUK_FIELD_BENCHMARKS(long_6_02214076E23, "6.02214076E23");
-MERUK_FIELD_BENCHMARKS(long_1_602176634E_19, "1.602176634E-19");
-MERUK_FIELD_BENCHMARKS(long_3_4028235E38, "3.4028235E38");
-MERUK_FIELD_BENCHMARKS(long_21_digits, "123456789012345678999");
-MERUK_FIELD_BENCHMARKS(long_denormal_1E_40, "1E-40");
-MERUK_FIELD_BENCHMARKS(long_1_5E_300, "1.5E-300");
-MERUK_FIELD_BENCHMARKS(long_9_87654321E_4000, "9.87654321E-4000");
+constexpr FieldCase fieldCases[] = {
+    // Short entries, as typed at the date prompts.
+    {"short_1600", "1600"},
+    {"short_4299_9999", "4299.9999"},
+    {"short_minus_point_25", "-.25"},
+    // Long ones with exponents.
+    {"long_6_02214076E23", "6.02214076E23"},
+    {"long_1_602176634E_19", "1.602176634E-19"},
+    {"long_3_4028235E38", "3.4028235E38"},
+    {"long_21_digits", "123456789012345678999"},
+    {"long_denormal_1E_40", "1E-40"},
+    {"long_1_5E_300", "1.5E-300"},
+    {"long_9_87654321E_4000", "9.87654321E-4000"},
+};
 
-constexpr const char* caseNames[] = {
-    "short_1600",           "short_4299_9999",      "short_minus_point_25", "long_6_02214076E23",
-    "long_1_602176634E_19", "long_3_4028235E38",    "long_21_digits",       "long_denormal_1E_40",
-    "long_1_5E_300",        "long_9_87654321E_4000"};
-
-std::vector<meruk::bench::RatioPair> ratioPairs() {
+// Each case for the three readers, and the ratios of ours to each peer.
+std::vector<meruk::bench::RatioPair> registerFieldBenchmarks() {
   std::vector<meruk::bench::RatioPair> pairs;
-  for (const std::string name : caseNames) {
-    const std::string ours = "readNumberFieldBenchmark/" + name;
-    pairs.push_back({ours, "strtofBenchmark/" + name});
-    pairs.push_back({ours, "fromCharsBenchmark/" + name});
+  for (const FieldCase& c : fieldCases) {
+    const std::string ours = std::string("readNumberFieldBenchmark/") + c.name;
+    const std::string strtof = std::string("strtofBenchmark/") + c.name;
+    const std::string fromChars = std::string("fromCharsBenchmark/") + c.name;
+    benchmark::RegisterBenchmark(ours.c_str(), readNumberFieldBenchmark, c.text);
+    benchmark::RegisterBenchmark(strtof.c_str(), strtofBenchmark, c.text);
+    benchmark::RegisterBenchmark(fromChars.c_str(), fromCharsBenchmark, c.text);
+    pairs.push_back({ours, strtof});
+    pairs.push_back({ours, fromChars});
   }
   return pairs;
 }
@@ -78,5 +81,5 @@ std::vector<meruk::bench::RatioPair> ratioPairs() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return meruk::bench::runWithRatios(argc, argv, ratioPairs());
+  return meruk::bench::runWithRatios(argc, argv, registerFieldBenchmarks());
 }
