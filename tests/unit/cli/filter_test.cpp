@@ -29,27 +29,32 @@ struct RunResult {
   int status = -1;
 };
 
+// A filter writing into a text, with its messages kept.
+struct FilterToText {
+  explicit FilterToText(const FilterSettings& settings) : filter(settings, out, messages) {}
+  RunResult result() const { return {splitLines(sink.text), messages.messages, filter.status()}; }
+
+  StringSink sink;
+  OutputBuffer out{sink};
+  MessageList messages;
+  Filter filter;
+};
+
 // One stream through a filter, handed out `piece` bytes at a time.
 RunResult runStream(const FilterSettings& settings, std::string input,
                     std::size_t piece = 1 << 16) {
-  StringSink sink;
-  OutputBuffer out(sink);
-  MessageList messages;
-  Filter filter(settings, out, messages);
+  FilterToText run(settings);
   StringSource source(std::move(input), piece);
-  EXPECT_TRUE(filter.convertStream(source, "dates.txt"));
-  EXPECT_TRUE(filter.finish());
-  return {splitLines(sink.text), messages.messages, filter.status()};
+  EXPECT_TRUE(run.filter.convertStream(source, "dates.txt"));
+  EXPECT_TRUE(run.filter.finish());
+  return run.result();
 }
 
 RunResult runOperand(const FilterSettings& settings, std::string_view entry) {
-  StringSink sink;
-  OutputBuffer out(sink);
-  MessageList messages;
-  Filter filter(settings, out, messages);
-  filter.convertOperand(entry);
-  filter.finish();
-  return {splitLines(sink.text), messages.messages, filter.status()};
+  FilterToText run(settings);
+  run.filter.convertOperand(entry);
+  run.filter.finish();
+  return run.result();
 }
 
 constexpr FilterSettings convertCsv = {Command::convert, Format::csv, DateKind::julian};
@@ -167,10 +172,8 @@ TEST(FilterTest, AnOperandEntryIsOneRecordOrOnlyAMessage) {
 }
 
 TEST(FilterTest, AnUnreadableSourceOutranksRefusedLines) {
-  StringSink sink;
-  OutputBuffer out(sink);
-  MessageList messages;
-  Filter filter(convertCsv, out, messages);
+  FilterToText run(convertCsv);
+  Filter& filter = run.filter;
   StringSource source("1 1 0\n");
   filter.convertStream(source, "a.txt");
   EXPECT_EQ(filter.status(), exitRefused);
