@@ -183,7 +183,7 @@ bool setModes(const termios& modes) {
 
 }  // namespace
 
-bool holdTerminal(const std::function<termios(const termios&)>& programModes) {
+bool holdTerminal(termios (*programModes)(const termios&)) {
   installHandlers();  // before the modes change
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) != 0) return false;

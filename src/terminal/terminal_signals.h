@@ -20,7 +20,7 @@
 
 #include <termios.h>
 
-#include <functional>
+#include <cstddef>
 #include <string_view>
 
 namespace meruk {
@@ -28,7 +28,7 @@ namespace meruk {
 // Installs the handlers, saves the modes of the terminal on standard input and sets the modes
 // that `programModes` makes of them (TCSANOW, so that type-ahead stays). False, with nothing
 // changed, when the modes could not be read or set as asked.
-bool holdTerminal(const std::function<termios(const termios&)>& programModes);
+bool holdTerminal(termios (*programModes)(const termios&));
 
 // The modes as they were before holdTerminal, when it succeeded.
 const termios* savedModes();
