@@ -88,16 +88,10 @@ void setUpChild(const char* terminalType, int cpu) {
 }
 
 // The program started on its own pseudo-terminal of 80 by 25.
-class PtyProgram : public PtyChild {
- public:
-  PtyProgram(const Program& program, const char* terminalType, int cpu)
-      : PtyChild(command(program).data(), [=] { setUpChild(terminalType, cpu); }) {}
-
- private:
-  static std::array<char*, 2> command(const Program& program) {
-    return {const_cast<char*>(program.path), nullptr};
-  }
-};
+PtyChild start(const Program& program, const char* terminalType, int cpu) {
+  std::array<char*, 2> command = {const_cast<char*>(program.path), nullptr};
+  return PtyChild(command.data(), [=] { setUpChild(terminalType, cpu); });
+}
 
 // Waits for the month prompt and then for a quiet terminal with the program asleep.
 std::optional<StartFigures> waitForPrompt(PtyChild& child) {
@@ -123,7 +117,7 @@ bool type(PtyChild& child, char byte, std::optional<char> echo = std::nullopt) {
   const auto deadline = Clock::now() + answerDeadline;
   const std::optional<long long> expectedRead =
       readBefore >= 0 ? std::optional(readBefore + 1) : std::nullopt;
-  while (child.waitUntilAnswered(expectedRead, deadline)) {
+  while (child.waitUntilAnswered(expectedRead, deadline)) {  // until the answer is not empty
     if (child.received() > before) {
       return !echo || child.output().find(*echo) != std::string::npos;
     }
@@ -201,7 +195,7 @@ bool typeDigitsAndErase(PtyChild& child, int count) {
 
 // Start, keys typed one at a time, and a pasted 255-character line, in one process.
 void runKeySession(const Program& program, const char* terminalType, int cpu, Samples& samples) {
-  PtyProgram child(program, terminalType, cpu);
+  PtyChild child = start(program, terminalType, cpu);
   const std::optional<StartFigures> start = child.started() ? waitForPrompt(child) : std::nullopt;
   if (!start) {
     ++samples.failures;
@@ -235,7 +229,7 @@ void runKeySession(const Program& program, const char* terminalType, int cpu, Sa
 // A 1 MiB paste at the month prompt; afterwards Esc must erase the line and a digit be echoed.
 void runLongPasteSession(const Program& program, const char* terminalType, int cpu,
                          Clock::duration cap, Samples& samples) {
-  PtyProgram child(program, terminalType, cpu);
+  PtyChild child = start(program, terminalType, cpu);
   if (!child.started() || !waitForPrompt(child)) {
     ++samples.failures;
     return;
