@@ -13,13 +13,7 @@
 //   MERUK_BENCH_PASTE_CAP=30      seconds a 1 MiB paste may take before it counts as unfinished
 //   MERUK_BENCH_SKIP_MIB=1        leaves the 1 MiB paste out
 //   MERUK_BENCH_SEED=n            the order of the runs
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <sched.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,25 +21,29 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pty_child.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using meruk::test::bytesRead;
+using meruk::test::cpuNanoseconds;
+using meruk::test::PtyChild;
+using meruk::test::sleeping;
+using Clock = PtyChild::Clock;
 using namespace std::chrono_literals;
 
 constexpr std::string_view promptMarker = "Enter Egyptian Civil month number (1-13):";
 constexpr auto startQuiet = 200ms;   // no output for this long: the first screen is complete
 constexpr auto idleQuiet = 100ms;    // no output nor processor time for this long: idle again
 constexpr auto answerDeadline = 5s;  // for the start and for each key
-constexpr unsigned short windowRows = 25;
-constexpr unsigned short windowColumns = 80;
+constexpr int windowRows = 25;       // PtyChild's
+constexpr int windowColumns = 80;
 constexpr int warmUpKeys = 4;
 constexpr int keyGroups = 2;            // each: digits, then as many Backspaces
 constexpr int digitsPerGroup = 40;      // the line wraps once, far below its cap of 255
@@ -53,47 +51,6 @@ constexpr char backspaceByte = '\x7f';  // what terminals send for Backspace
 constexpr char escapeByte = '\x1b';
 constexpr std::size_t shortPasteLength = 255;
 constexpr std::size_t longPasteLength = 1 << 20;
-
-// ---- The child's figures from /proc -------------------------------------------------------
-
-std::string procFile(pid_t pid, const char* name) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Time on a processor in nanoseconds; from /proc/PID/stat (in clock ticks) without schedstat.
-long long cpuNanoseconds(pid_t pid) {
-  std::istringstream schedstat(procFile(pid, "schedstat"));
-  long long nanoseconds = -1;
-  if (schedstat >> nanoseconds) return nanoseconds;
-  const std::string stat = procFile(pid, "stat");
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string skipped;
-  for (int field = 3; field < 14; ++field) fields >> skipped;
-  long long userTicks = 0, systemTicks = 0;
-  fields >> userTicks >> systemTicks;
-  return (userTicks + systemTicks) * (1'000'000'000LL / sysconf(_SC_CLK_TCK));
-}
-
-// 'S' while the child sleeps (waiting for input), 'R' while it runs.
-char schedulerState(pid_t pid) {
-  const std::string stat = procFile(pid, "stat");
-  const std::size_t end = stat.rfind(')');
-  return end == std::string::npos || end + 2 >= stat.size() ? '?' : stat[end + 2];
-}
-
-// Bytes the child has read so far, or -1 when /proc does not tell.
-long long bytesReadByChild(pid_t pid) {
-  std::istringstream io(procFile(pid, "io"));
-  std::string name;
-  long long value = 0;
-  while (io >> name >> value) {
-    if (name == "rchar:") return value;
-  }
-  return -1;
-}
 
 // ---- A program on a pseudo-terminal --------------------------------------------------------
 
@@ -115,164 +72,99 @@ struct PasteFigures {
   bool stillAnswers = false;
 };
 
-class PtyProgram {
- public:
-  PtyProgram(const Program& program, const char* terminalType, int cpu) {
-    winsize size{};
-    size.ws_row = windowRows;
-    size.ws_col = windowColumns;
-    started_ = Clock::now();
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ == 0) execProgram(program.path, terminalType, cpu);
-    if (pid_ > 0) fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+// The program alone on `cpu` (when not -1), with the terminal type and a UTF-8 locale.
+void setUpChild(const char* terminalType, int cpu) {
+  setenv("TERM", terminalType, 1);
+  setenv("LANG", "C.UTF-8", 1);
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "ESCDELAY"}) {
+    unsetenv(name);
   }
-
-  ~PtyProgram() {
-    if (pid_ > 0 && !reaped_) stop();
-    if (master_ >= 0) close(master_);
+  if (cpu >= 0) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof set, &set);
   }
+}
 
-  PtyProgram(const PtyProgram&) = delete;
-  PtyProgram& operator=(const PtyProgram&) = delete;
+// The program started on its own pseudo-terminal of 80 by 25.
+PtyChild start(const Program& program, const char* terminalType, int cpu) {
+  std::array<char*, 2> command = {const_cast<char*>(program.path), nullptr};
+  return PtyChild(command.data(), [=] { setUpChild(terminalType, cpu); });
+}
 
-  // Waits for the month prompt and then for a quiet terminal with the program asleep.
-  std::optional<StartFigures> waitForPrompt() {
-    const auto deadline = started_ + answerDeadline;
-    while (recent_.find(promptMarker) == std::string::npos) {
-      if (Clock::now() > deadline || !alive_) return std::nullopt;
-      receiveFor(5ms);
+// Waits for the month prompt and then for a quiet terminal with the program asleep.
+std::optional<StartFigures> waitForPrompt(PtyChild& child) {
+  const auto deadline = child.startedAt() + answerDeadline;
+  if (!child.waitForText(promptMarker, deadline)) return std::nullopt;
+  const auto promptShown = child.lastOutputAt();
+  while (Clock::now() - child.lastOutputAt() < startQuiet || !sleeping(child.pid())) {
+    child.receiveFor(10ms);
+    if (Clock::now() > deadline + startQuiet) return std::nullopt;
+  }
+  const std::chrono::duration<double, std::milli> startTime = promptShown - child.startedAt();
+  return StartFigures{static_cast<double>(child.received()), startTime.count()};
+}
+
+// Types one byte and waits until the program has answered it: it has read the byte, some output
+// has come, and the program sleeps again with nothing more to send. With `echo`, that character
+// must be in the output.
+bool type(PtyChild& child, char byte, std::optional<char> echo = std::nullopt) {
+  const std::size_t before = child.received();
+  const long long readBefore = bytesRead(child.pid());
+  child.forgetOutput();
+  if (child.sendSome(std::string_view(&byte, 1)) != 1) return false;
+  const auto deadline = Clock::now() + answerDeadline;
+  const std::optional<long long> expectedRead =
+      readBefore >= 0 ? std::optional(readBefore + 1) : std::nullopt;
+  while (child.waitUntilAnswered(expectedRead, deadline)) {  // until the answer is not empty
+    if (child.received() > before) {
+      return !echo || child.output().find(*echo) != std::string::npos;
     }
-    const auto promptShown = lastOutput_;
-    while (Clock::now() - lastOutput_ < startQuiet || schedulerState(pid_) != 'S') {
-      receiveFor(10ms);
-      if (Clock::now() > deadline + startQuiet) return std::nullopt;
-    }
-    const std::chrono::duration<double, std::milli> startTime = promptShown - started_;
-    return StartFigures{static_cast<double>(received_), startTime.count()};
   }
+  return false;
+}
 
-  // Types one byte and waits until the program has answered it: some output has come and the
-  // program sleeps again with nothing more to send. With `echo`, that character must be in it.
-  bool type(char byte, std::optional<char> echo = std::nullopt) {
-    const std::size_t before = received_;
-    recent_.clear();
-    if (write(master_, &byte, 1) != 1) return false;
-    const auto deadline = Clock::now() + answerDeadline;
-    while (Clock::now() < deadline && alive_) {
-      if (receiveFor(1ms)) continue;
-      if (received_ > before && schedulerState(pid_) == 'S' && !receiveFor(0ms)) {
-        return !echo || recent_.find(*echo) != std::string::npos;
-      }
+// Writes `block` as fast as the terminal takes it, then waits until the program is idle: no
+// output and no growth of its processor time for a while. Gives up after `cap`.
+PasteFigures paste(PtyChild& child, std::string_view block, Clock::duration cap) {
+  PasteFigures figures;
+  const long long cpuBefore = child.cpu();
+  const long long readBefore = bytesRead(child.pid());
+  long long cpuSeen = cpuBefore;
+  std::size_t written = 0;
+  child.forgetOutput();
+  const auto start = Clock::now();
+  auto lastWork = start;
+  for (;;) {
+    const auto now = Clock::now();
+    if (now - start > cap || !child.alive()) break;
+    const bool writing = written < block.size();
+    if (writing) {
+      written += child.sendSome(block.substr(written));
+      lastWork = now;
     }
-    return false;
-  }
-
-  // Writes `block` as fast as the terminal takes it, then waits until the program is idle: no
-  // output and no growth of its processor time for a while. Gives up after `cap`.
-  PasteFigures paste(std::string_view block, Clock::duration cap) {
-    PasteFigures figures;
-    const long long cpuBefore = cpuNanoseconds(pid_);
-    const long long readBefore = bytesReadByChild(pid_);
-    long long cpuSeen = cpuBefore;
-    std::size_t written = 0;
-    const auto start = Clock::now();
-    auto lastWork = start;
-    for (;;) {
-      const auto now = Clock::now();
-      if (now - start > cap || !alive_) break;
-      const bool writing = written < block.size();
-      if (writing) {
-        written += writeSome(block.substr(written));
-        lastWork = now;
-      }
-      if (receiveFor(1ms)) lastWork = Clock::now();
-      if (const long long cpu = cpuNanoseconds(pid_); cpu != cpuSeen) {
-        cpuSeen = cpu;
-        lastWork = Clock::now();
-      }
-      if (written == block.size() && Clock::now() - lastWork >= idleQuiet &&
-          schedulerState(pid_) == 'S') {
-        figures.finished = true;
-        break;
-      }
+    // With the terminal's input buffer of several kilobytes, a refill every millisecond keeps
+    // ahead of any reader.
+    if (child.receiveFor(1ms)) lastWork = Clock::now();
+    if (const long long cpu = child.cpu(); cpu != cpuSeen) {
+      cpuSeen = cpu;
+      lastWork = Clock::now();
     }
-    figures.cpuMicroseconds = static_cast<double>(cpuNanoseconds(pid_) - cpuBefore) / 1e3;
-    figures.idleMilliseconds = std::chrono::duration<double, std::milli>(lastWork - start).count();
-    const long long readAfter = bytesReadByChild(pid_);
-    const double taken = readBefore >= 0 && readAfter >= 0
-                             ? static_cast<double>(readAfter - readBefore)
-                             : static_cast<double>(written);
-    figures.takenFraction = std::min(1.0, taken / static_cast<double>(block.size()));
-    return figures;
-  }
-
-  long long cpu() const { return cpuNanoseconds(pid_); }
-  bool started() const { return pid_ > 0; }
-
-  // Ends the program and gives its peak resident memory in kilobytes.
-  long stop() {
-    kill(pid_, SIGKILL);
-    int status = 0;
-    rusage usage{};
-    wait4(pid_, &status, 0, &usage);
-    reaped_ = true;
-    return usage.ru_maxrss;
-  }
-
- private:
-  [[noreturn]] static void execProgram(const char* path, const char* terminalType, int cpu) {
-    setenv("TERM", terminalType, 1);
-    setenv("LANG", "C.UTF-8", 1);
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "ESCDELAY"}) {
-      unsetenv(name);
+    if (written == block.size() && Clock::now() - lastWork >= idleQuiet && sleeping(child.pid())) {
+      figures.finished = true;
+      break;
     }
-    if (cpu >= 0) {
-      cpu_set_t set;
-      CPU_ZERO(&set);
-      CPU_SET(cpu, &set);
-      sched_setaffinity(0, sizeof set, &set);
-    }
-    execl(path, path, static_cast<char*>(nullptr));
-    _exit(127);
   }
-
-  // Reads what has come within `wait`; true when something came. A paste is written between
-  // these waits: with the terminal's input buffer of several kilobytes, a refill every
-  // millisecond keeps ahead of any reader.
-  bool receiveFor(std::chrono::milliseconds wait) {
-    pollfd output{master_, POLLIN, 0};
-    if (poll(&output, 1, static_cast<int>(wait.count())) <= 0) return false;
-    if ((output.revents & POLLIN) == 0) {
-      if ((output.revents & (POLLHUP | POLLERR)) != 0) alive_ = false;
-      return false;
-    }
-    std::array<char, 65536> buffer{};
-    const ssize_t count = read(master_, buffer.data(), buffer.size());
-    if (count <= 0) {
-      if ((output.revents & (POLLHUP | POLLERR)) != 0) alive_ = false;
-      return false;
-    }
-    received_ += static_cast<std::size_t>(count);
-    if (recent_.size() > 65536) recent_.erase(0, recent_.size() - 4096);
-    recent_.append(buffer.data(), static_cast<std::size_t>(count));
-    lastOutput_ = Clock::now();
-    return true;
-  }
-
-  std::size_t writeSome(std::string_view rest) {
-    const ssize_t count = write(master_, rest.data(), rest.size());
-    return count > 0 ? static_cast<std::size_t>(count) : 0;
-  }
-
-  pid_t pid_ = -1;
-  int master_ = -1;
-  bool alive_ = true;
-  bool reaped_ = false;
-  Clock::time_point started_;
-  Clock::time_point lastOutput_;
-  std::size_t received_ = 0;
-  std::string recent_;
-};
+  figures.cpuMicroseconds = static_cast<double>(child.cpu() - cpuBefore) / 1e3;
+  figures.idleMilliseconds = std::chrono::duration<double, std::milli>(lastWork - start).count();
+  const long long readAfter = bytesRead(child.pid());
+  const double taken = readBefore >= 0 && readAfter >= 0
+                           ? static_cast<double>(readAfter - readBefore)
+                           : static_cast<double>(written);
+  figures.takenFraction = std::min(1.0, taken / static_cast<double>(block.size()));
+  return figures;
+}
 
 // ---- Sessions --------------------------------------------------------------------------------
 
@@ -290,21 +182,21 @@ std::string digits(std::size_t length) {
   return text;
 }
 
-bool typeDigitsAndErase(PtyProgram& program, int count) {
+bool typeDigitsAndErase(PtyChild& child, int count) {
   for (int i = 0; i < count; ++i) {
     const char digit = static_cast<char>('1' + i % 9);
-    if (!program.type(digit, digit)) return false;
+    if (!type(child, digit, digit)) return false;
   }
   for (int i = 0; i < count; ++i) {
-    if (!program.type(backspaceByte)) return false;
+    if (!type(child, backspaceByte)) return false;
   }
   return true;
 }
 
 // Start, keys typed one at a time, and a pasted 255-character line, in one process.
 void runKeySession(const Program& program, const char* terminalType, int cpu, Samples& samples) {
-  PtyProgram child(program, terminalType, cpu);
-  const std::optional<StartFigures> start = child.started() ? child.waitForPrompt() : std::nullopt;
+  PtyChild child = start(program, terminalType, cpu);
+  const std::optional<StartFigures> start = child.started() ? waitForPrompt(child) : std::nullopt;
   if (!start) {
     ++samples.failures;
     return;
@@ -321,31 +213,31 @@ void runKeySession(const Program& program, const char* terminalType, int cpu, Sa
   if (answered) {
     constexpr int keys = keyGroups * digitsPerGroup * 2;
     samples.keyMicroseconds.push_back(static_cast<double>(cpuAfter - cpuBefore) / 1e3 / keys);
-    const PasteFigures paste = child.paste(digits(shortPasteLength), 10s);
-    if (paste.finished && child.type(escapeByte)) {
-      samples.shortPasteMicroseconds.push_back(paste.cpuMicroseconds);
-      samples.shortPasteIdleMilliseconds.push_back(paste.idleMilliseconds);
+    const PasteFigures pasted = paste(child, digits(shortPasteLength), 10s);
+    if (pasted.finished && type(child, escapeByte)) {
+      samples.shortPasteMicroseconds.push_back(pasted.cpuMicroseconds);
+      samples.shortPasteIdleMilliseconds.push_back(pasted.idleMilliseconds);
     } else {
       ++samples.failures;
     }
   } else {
     ++samples.failures;
   }
-  samples.peakKilobytes = std::max(samples.peakKilobytes, child.stop());
+  samples.peakKilobytes = std::max(samples.peakKilobytes, child.end());
 }
 
 // A 1 MiB paste at the month prompt; afterwards Esc must erase the line and a digit be echoed.
 void runLongPasteSession(const Program& program, const char* terminalType, int cpu,
                          Clock::duration cap, Samples& samples) {
-  PtyProgram child(program, terminalType, cpu);
-  if (!child.started() || !child.waitForPrompt()) {
+  PtyChild child = start(program, terminalType, cpu);
+  if (!child.started() || !waitForPrompt(child)) {
     ++samples.failures;
     return;
   }
-  PasteFigures paste = child.paste(digits(longPasteLength), cap);
-  paste.stillAnswers = paste.finished && child.type(escapeByte) && child.type('5', '5');
-  samples.longPaste = paste;
-  samples.peakKilobytes = std::max(samples.peakKilobytes, child.stop());
+  PasteFigures pasted = paste(child, digits(longPasteLength), cap);
+  pasted.stillAnswers = pasted.finished && type(child, escapeByte) && type(child, '5', '5');
+  samples.longPaste = pasted;
+  samples.peakKilobytes = std::max(samples.peakKilobytes, child.end());
 }
 
 // ---- Settings and the report --------------------------------------------------------------

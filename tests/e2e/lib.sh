@@ -28,8 +28,10 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+e2e_meruk() { echo "$MERUK_BUILD_DIR/meruk"; }
 e2e_probe() { echo "$MERUK_BUILD_DIR/tests/e2e/terminal_probe"; }
 e2e_tool() { echo "$MERUK_BUILD_DIR/tests/e2e/tty_tool"; }
+e2e_driver() { echo "$MERUK_BUILD_DIR/tests/e2e/pty_driver"; }
 
 # e2e_start COMMAND: a fresh server whose pane runs the shell command line COMMAND. Each start
 # takes a new socket, so that a server still shutting down is never reached.
@@ -42,13 +44,17 @@ e2e_start() {
     set -g default-terminal tmux-256color \; respawn-pane -k -t e2e "$1"
 }
 
-# e2e_respawn COMMAND: the pane of the running server starts COMMAND afresh, at 80 by 25.
+# e2e_respawn COMMAND [ROWS]: the pane of the running server starts COMMAND afresh, at 80 by 25
+# (or 80 by ROWS).
 e2e_respawn() {
-  e2e_tmux resize-window -t e2e -x 80 -y 25 \; respawn-pane -k -t e2e "$1"
+  e2e_tmux resize-window -t e2e -x 80 -y "${2:-25}" \; respawn-pane -k -t e2e "$1"
 }
 
 # The pane's terminal device, for tty_tool and stty -F.
 e2e_pane_tty() { e2e_tmux display-message -p -t e2e '#{pane_tty}'; }
+
+# e2e_modes_are TTY MODES: the terminal's modes are MODES, as stty -g gives them.
+e2e_modes_are() { [[ "$(stty -F "$1" -g)" == "$2" ]]; }
 
 e2e_capture() { e2e_tmux capture-pane -p -t e2e 2>/dev/null; }
 
@@ -140,4 +146,50 @@ e2e_row_of() { e2e_capture | grep -nF -- "$1" | head -n 1 | cut -d: -f1; }
 e2e_read_pid() {
   e2e_poll 5 test -s "$1" || e2e_fail "no process id in $1"
   cat "$1"
+}
+
+# e2e_watched_setup TERMINAL_TYPE LOCALE: for the tests that watch meruk under tty_tool on one
+# terminal type and locale. Sets terminal_type, locale, meruk, tool, report and prompt, and
+# starts the server with an idle pane.
+# shellcheck disable=SC2034 # the variables are the test scripts'
+e2e_watched_setup() {
+  terminal_type=${1:?terminal type}
+  locale=${2:?locale}
+  meruk=$(e2e_meruk)
+  tool=$(e2e_tool)
+  report="$E2E_TMP/report"
+  prompt="Enter Egyptian Civil month number (1-13):"
+  e2e_start "sleep 600"
+}
+
+# e2e_run_watched [--rows N] [--before COMMAND] [--after COMMAND] [RUN OPTIONS...]: after
+# e2e_watched_setup, the pane (80 by N, 25 unless told) runs afresh the shell COMMAND before,
+# meruk under tty_tool run with the options on the terminal type and locale, reporting to $report,
+# then the COMMAND after. Sets pid (meruk's, once reported) and tty (the pane's terminal).
+# shellcheck disable=SC2034 # the variables are the test scripts'
+e2e_run_watched() {
+  local rows=25 before="" after=""
+  while (($# > 0)); do
+    case $1 in
+      --rows) rows=$2 ;;
+      --before) before="$2; " ;;
+      --after) after="$2; " ;;
+      *) break ;;
+    esac
+    shift 2
+  done
+  rm -f "$report"
+  e2e_respawn "${before}TERM=$terminal_type LANG=$locale LC_ALL=$locale \
+$tool run $* $report -- $meruk; ${after}exec sleep 600" "$rows"
+  pid=$(e2e_reported_pid "$report")
+  tty=$(e2e_pane_tty)
+}
+
+# e2e_run_driver SCRIPT REPORT COMMAND: COMMAND under pty_driver in the pane, with the steps of
+# SCRIPT; waits until the driver is done with them all, and fails when one of them failed.
+e2e_run_driver() {
+  rm -f "$2"
+  e2e_respawn "$(e2e_driver) $1 $2 -- $3; exec sleep 600"
+  e2e_poll 30 e2e_report_has "$2" "done|fail: .*" || e2e_fail "the driver did not finish"
+  e2e_report_has "$2" done || e2e_fail "driver: $(tr '\n' ';' <"$2")"
 }

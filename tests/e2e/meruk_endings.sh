@@ -4,7 +4,7 @@
 # ends it at once with status 1; arguments and a standard input that is not a terminal are
 # answered without touching the terminal.
 source "$(dirname "$0")/lib.sh"
-meruk="$MERUK_BUILD_DIR/meruk"
+meruk=$(e2e_meruk)
 pid_file="$E2E_TMP/pid"
 
 start_meruk() {  # start_meruk WRAPPER: meruk under a shell that records modes and status

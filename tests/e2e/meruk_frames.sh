@@ -4,8 +4,7 @@
 # something does; and keys pasted in one write leave the same screen, cursor included, as the same
 # keys typed one at a time.
 source "$(dirname "$0")/lib.sh"
-meruk="$MERUK_BUILD_DIR/meruk"
-driver="$MERUK_BUILD_DIR/tests/e2e/pty_driver"
+meruk=$(e2e_meruk)
 prompt="Enter Egyptian Civil month number (1-13):"
 script="$E2E_TMP/script"
 report="$E2E_TMP/report"
@@ -13,14 +12,6 @@ report="$E2E_TMP/report"
 hex() { printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n'; }
 digits() { local text=""; while ((${#text} < $1)); do text+=1234567890; done; echo "${text:0:$1}"; }
 backspace=7f
-
-# run_driver: meruk under the driver in the pane, with $script; waits until the driver is done.
-run_driver() {
-  rm -f "$report"
-  e2e_respawn "$driver $script $report -- $meruk; exec sleep 600"
-  e2e_poll 30 e2e_report_has "$report" "done|fail: .*" || e2e_fail "the driver did not finish"
-  e2e_report_has "$report" done || e2e_fail "driver: $(tr '\n' ';' <"$report")"
-}
 
 # answer N: the bytes sent in answer to step N of the script (from 1).
 answer() { sed -n "${1}s/^[a-z]* bytes //p" "$report"; }
@@ -44,7 +35,7 @@ type $(hex 6)
 type $(hex 789)
 type $backspace
 SCRIPT
-run_driver
+e2e_run_driver "$script" "$report" "$meruk"
 expect_answer 2 == 0 "Backspace on the empty line"
 expect_answer 3 '>' 0 "a digit on the empty line"
 expect_answer 4 '>' 0 "Backspace after the digit"
@@ -64,14 +55,14 @@ keys="$(hex 1)0d$(hex 66)${backspace}0d$(hex 0)0d$(hex 1600)0d$(hex y)0d"
 keys+="$(hex "$(digits 300)")${backspace}${backspace}$(hex 1)0d"
 keys+="$(hex 13)0d$(hex 5)0d$(hex 0)0d$(hex 1600)0d"
 printf 'wait %s\ntype %s\n' "$prompt" "$keys" >"$script"
-run_driver
+e2e_run_driver "$script" "$report" "$meruk"
 e2e_wait_for "Do you want to input another date? (Y/N)?"
 typed_screen=$(e2e_capture)
 typed_cursor=$(e2e_cursor)
 [[ "$typed_screen" == *"Illegal entry! Please retry."* ]] || e2e_fail "the long line was taken"
 
 printf 'wait %s\npaste %s\n' "$prompt" "$keys" >"$script"
-run_driver
+e2e_run_driver "$script" "$report" "$meruk"
 e2e_wait_for "Do you want to input another date? (Y/N)?"
 [[ "$(e2e_capture)" == "$typed_screen" ]] ||
   e2e_fail "the pasted keys left another screen than the typed ones:"$'\n'"$typed_screen"

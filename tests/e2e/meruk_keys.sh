@@ -2,7 +2,7 @@
 # Editing through the real terminal: Backspace as the terminal sends it, Left, Esc, an arrow key
 # that enters a blank, Ctrl-C entered as a character; and lines typed ahead, taken in order.
 source "$(dirname "$0")/lib.sh"
-meruk="$MERUK_BUILD_DIR/meruk"
+meruk=$(e2e_meruk)
 
 e2e_start "$meruk; echo \"exit=\$?\"; exec sleep 600"
 e2e_wait_for "Enter Egyptian Civil month number (1-13):"

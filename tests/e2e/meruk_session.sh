@@ -2,7 +2,7 @@
 # A whole pass of the real program: the title screen, the report after the window has scrolled,
 # the farewell, and the final screen left on the terminal with the cursor shown below it.
 source "$(dirname "$0")/lib.sh"
-meruk="$MERUK_BUILD_DIR/meruk"
+meruk=$(e2e_meruk)
 
 e2e_start "stty -g >$E2E_TMP/before; $meruk; echo \"exit=\$?\"; stty -g >$E2E_TMP/after; \
 exec sleep 600"

@@ -8,24 +8,13 @@
 #
 #   meruk_signals.sh xterm-256color C.UTF-8
 source "$(dirname "$0")/lib.sh"
-terminal_type=${1:?terminal type}
-locale=${2:?locale}
-meruk="$MERUK_BUILD_DIR/meruk"
-tool=$(e2e_tool)
-report="$E2E_TMP/report"
-prompt="Enter Egyptian Civil month number (1-13):"
-
-e2e_start "sleep 600"
+e2e_watched_setup "$@"
 
 # start_watched [RUN OPTIONS...]: meruk under tty_tool run, at the month prompt with 12 typed;
 # sets pid and tty (each start has a terminal of its own). "ended" is the shell's next line.
 start_watched() {
-  rm -f "$report"
-  e2e_respawn "ulimit -c 0; TERM=$terminal_type LANG=$locale LC_ALL=$locale \
-$tool run $* $report -- $meruk; echo ended; exec sleep 600"
+  e2e_run_watched --before "ulimit -c 0" --after "echo ended" "$@"
   e2e_wait_for "$prompt"
-  pid=$(e2e_reported_pid "$report")
-  tty=$(e2e_pane_tty)
   e2e_keys 1 2
   e2e_wait_for "$prompt 12"
 }
@@ -78,9 +67,7 @@ screen_state() {
   e2e_tmux display-message -p -t e2e 'alternate #{alternate_on}, cursor #{cursor_flag}'
 }
 for delay in 0 200 400 600 800 1000 1200 1400 1600 1800 2000 2500 3000 4000 6000 10000; do
-  rm -f "$report"
-  e2e_respawn "TERM=$terminal_type LANG=$locale LC_ALL=$locale \
-$tool run --signal-after $delay TERM $report -- $meruk; exec sleep 600"
+  e2e_run_watched --signal-after "$delay" TERM
   e2e_wait_for_report "$report" done
   e2e_report_has "$report" "modes kept" ||
     e2e_fail "SIGTERM $delay us after the start: terminal modes not restored"
@@ -91,7 +78,6 @@ done
 
 # SIGSTOP, the shell's own modes and other output meanwhile, SIGCONT: the program's modes come
 # back, the whole screen is drawn again, and the keys work as before.
-modes_are() { [[ "$(stty -F "$tty" -g)" == "$1" ]]; }
 stopped() { [[ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" == T ]]; }
 start_watched
 program_modes=$(stty -F "$tty" -g)
@@ -101,7 +87,7 @@ stty -F "$tty" sane
 printf 'written while stopped' >"$tty"
 e2e_wait_for "written while stopped"
 kill -CONT "$pid"
-e2e_poll 5 modes_are "$program_modes" || e2e_fail "the program's modes did not come back"
+e2e_poll 5 e2e_modes_are "$tty" "$program_modes" || e2e_fail "the program's modes did not come back"
 e2e_poll 5 eval '! e2e_pane_has "written while stopped"' || e2e_fail "the screen was not redrawn"
 e2e_keys BSpace 3 Enter
 e2e_wait_for "Enter Egyptian Civil day:"
@@ -116,7 +102,8 @@ start_watched --job
 kill -TSTP "$pid"
 e2e_wait_for_report "$report" "stopped, modes (kept|changed)"
 e2e_report_has "$report" "stopped, modes kept" || e2e_fail "the terminal stayed raw while stopped"
-e2e_poll 5 modes_are "$program_modes" || e2e_fail "the program's modes did not come back after fg"
+e2e_poll 5 e2e_modes_are "$tty" "$program_modes" ||
+  e2e_fail "the program's modes did not come back after fg"
 e2e_keys BSpace 3 Enter
 e2e_wait_for "Enter Egyptian Civil day:"
 e2e_pane_has "$prompt 13" || e2e_fail "keys after fg"

@@ -6,25 +6,12 @@
 #
 #   meruk_sizes.sh tmux-256color C.UTF-8
 source "$(dirname "$0")/lib.sh"
-terminal_type=${1:?terminal type}
-locale=${2:?locale}
-meruk="$MERUK_BUILD_DIR/meruk"
-tool=$(e2e_tool)
-report="$E2E_TMP/report"
-prompt="Enter Egyptian Civil month number (1-13):"
+e2e_watched_setup "$@"
 notice="Please make this window"
 most_kilobytes=$((64 * 1024))
 
-e2e_start "sleep 600"
-
 # start_at ROWS COLUMNS: meruk on a terminal that says it has that size; sets pid and tty.
-start_at() {
-  rm -f "$report"
-  e2e_respawn "stty rows $1 cols $2; TERM=$terminal_type LANG=$locale LC_ALL=$locale \
-$tool run $report -- $meruk; exec sleep 600"
-  pid=$(e2e_reported_pid "$report")
-  tty=$(e2e_pane_tty)
-}
+start_at() { e2e_run_watched --before "stty rows $1 cols $2"; }
 
 peak_kilobytes() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 expect_small_and_alive() {  # expect_small_and_alive WHAT
@@ -80,12 +67,7 @@ done
 # under a job-control shell, meruk afterwards scrolls a whole pass exactly as it does in a window
 # that had that size all along. (The terminal then has a scrolling region of its own again.)
 tall_start() {  # tall_start ROWS [RUN OPTIONS]: meruk at the month prompt of an 80 by ROWS pane
-  rm -f "$report"
-  e2e_tmux resize-window -t e2e -x 80 -y "$1" \; respawn-pane -k -t e2e \
-    "TERM=$terminal_type LANG=$locale LC_ALL=$locale $tool run ${2:-} $report -- $meruk; \
-exec sleep 600"
-  pid=$(e2e_reported_pid "$report")
-  tty=$(e2e_pane_tty)
+  e2e_run_watched --rows "$1" "${@:2}"
   e2e_wait_for "$prompt"
 }
 # A pass whose report scrolls, each step awaited before the next, so that the first scroll and
@@ -117,7 +99,6 @@ undisturbed_screen() {  # undisturbed_screen ROWS: the screen a pass leaves in t
   e2e_wait_for_report "$report" done
 }
 size_is() { [[ "$(stty -F "$tty" size)" == "$1" ]]; }
-modes_are() { [[ "$(stty -F "$tty" -g)" == "$1" ]]; }
 for rows in 30 35; do undisturbed[rows]=$(undisturbed_screen "$rows"); done
 tall_start 30
 e2e_tmux resize-window -t e2e -x 80 -y 35
@@ -127,7 +108,8 @@ tall_start 30 --job
 program_modes=$(stty -F "$tty" -g)
 kill -TSTP "$pid"
 e2e_wait_for_report "$report" "stopped, modes kept"
-e2e_poll 5 modes_are "$program_modes" || e2e_fail "the program's modes did not come back after fg"
+e2e_poll 5 e2e_modes_are "$tty" "$program_modes" ||
+  e2e_fail "the program's modes did not come back after fg"
 expect_tall_pass "${undisturbed[30]}" "stopped and continued at 80 by 30"
 
 # Resized while it runs: each size shows the notice or the dialogue, and the window back at 80 by

@@ -19,10 +19,6 @@
 // terminal. After the last step REPORT gets "done" and the program is left as it is until the
 // driver is ended; a step that is not answered within 10 seconds writes "fail: ..." and ends the
 // driver with status 1.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -32,15 +28,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "pty_child.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using meruk::test::bytesRead;
+using meruk::test::processState;
+using meruk::test::PtyChild;
+using Clock = PtyChild::Clock;
 constexpr auto stepDeadline = std::chrono::seconds(10);
 
 struct Step {
@@ -89,157 +89,77 @@ std::vector<Step> readScript(const char* path) {
   return steps;
 }
 
-std::string procFile(pid_t pid, const char* name) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+// Bytes the program has read so far; a driver without them cannot tell when it has answered.
+long long bytesReadOrFail(pid_t pid) {
+  const long long count = bytesRead(pid);
+  if (count < 0) fail("no rchar in /proc/PID/io");
+  return count;
 }
 
-long long bytesRead(pid_t pid) {
-  std::istringstream io(procFile(pid, "io"));
-  std::string name;
-  long long value = 0;
-  while (io >> name >> value) {
-    if (name == "rchar:") return value;
-  }
-  fail("no rchar in /proc/PID/io");
-}
-
-char processState(pid_t pid) {
-  const std::string stat = procFile(pid, "stat");
-  const std::size_t end = stat.rfind(')');
-  return end != std::string::npos && end + 2 < stat.size() ? stat[end + 2] : '?';
-}
-
-bool sleeping(pid_t pid) {
-  return processState(pid) == 'S';
-}
-
-// The program on its pseudo-terminal, and everything it has written so far.
-class Child {
- public:
-  explicit Child(char** command) {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    pid_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (pid_ < 0) fail("forkpty failed");
-    if (pid_ == 0) {
-      execvp(command[0], command);
-      _exit(127);
-    }
-  }
-
-  // Relays what has come within `milliseconds`; true when something came.
-  bool relay(int milliseconds) {
-    pollfd output{master_, POLLIN, 0};
-    if (poll(&output, 1, milliseconds) <= 0 || (output.revents & POLLIN) == 0) return false;
-    char buffer[65536];
-    const ssize_t count = read(master_, buffer, sizeof buffer);
-    if (count <= 0) return false;
-    output_.append(buffer, static_cast<std::size_t>(count));
-    for (ssize_t written = 0; written < count;) {
-      const ssize_t now =
-          write(STDOUT_FILENO, buffer + written, static_cast<std::size_t>(count - written));
-      if (now <= 0) break;
-      written += now;
-    }
-    return true;
-  }
-
-  // Waits until the program has read `expected` bytes in all, sleeps, and has sent everything.
-  void waitUntilAnswered(std::optional<long long> expected, const std::string& what) {
-    const auto deadline = Clock::now() + stepDeadline;
-    while (Clock::now() < deadline) {
-      if (relay(1)) continue;
-      const bool allRead = !expected || bytesRead(pid_) >= *expected;
-      if (allRead && sleeping(pid_) && !relay(0)) return;
-    }
+void waitUntilAnswered(PtyChild& child, std::optional<long long> expected,
+                       const std::string& what) {
+  if (!child.waitUntilAnswered(expected, Clock::now() + stepDeadline)) {
     fail("no answer to " + what);
   }
+}
 
-  void waitForText(const std::string& text) {
-    const auto deadline = Clock::now() + stepDeadline;
-    while (output_.find(text) == std::string::npos) {
-      if (Clock::now() > deadline) fail("\"" + text + "\" did not come");
-      relay(5);
-    }
-    waitUntilAnswered(std::nullopt, "the start");
+void waitForText(PtyChild& child, const std::string& text) {
+  if (!child.waitForText(text, Clock::now() + stepDeadline)) {
+    fail("\"" + text + "\" did not come");
   }
+  waitUntilAnswered(child, std::nullopt, "the start");
+}
 
-  void send(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t count = write(master_, bytes.data(), bytes.size());
-      if (count <= 0) {
-        relay(1);
-        continue;
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
+// Stops the program and waits until it is stopped.
+void stop(PtyChild& child) {
+  kill(child.pid(), SIGSTOP);
+  const auto deadline = Clock::now() + stepDeadline;
+  while (processState(child.pid()) != 'T') {
+    if (Clock::now() > deadline) fail("the program did not stop");
+    child.receiveFor(std::chrono::milliseconds(1));
   }
-
-  // Stops the program and waits until it is stopped.
-  void stop() {
-    kill(pid_, SIGSTOP);
-    const auto deadline = Clock::now() + stepDeadline;
-    while (processState(pid_) != 'T') {
-      if (Clock::now() > deadline) fail("the program did not stop");
-      relay(1);
-    }
-  }
-
-  void resume() { kill(pid_, SIGCONT); }
-
-  pid_t pid() const { return pid_; }
-  std::size_t outputSize() const { return output_.size(); }
-
- private:
-  pid_t pid_ = -1;
-  int master_ = -1;
-  std::string output_;
-};
+}
 
 // The stop lasts longer than any wait of the program for the rest of a key.
 constexpr auto stopLength = std::chrono::seconds(1);
 
 // The answer to a split, and the milliseconds from its first write until the program was stopped.
-std::pair<std::size_t, long long> runSplit(Child& child, const Step& step) {
-  const std::size_t before = child.outputSize();
-  long long expected = bytesRead(child.pid()) + static_cast<long long>(step.text.size());
+std::pair<std::size_t, long long> runSplit(PtyChild& child, const Step& step) {
+  const std::size_t before = child.received();
+  long long expected = bytesReadOrFail(child.pid()) + static_cast<long long>(step.text.size());
   const auto written = Clock::now();
   child.send(step.text);
-  child.waitUntilAnswered(expected, "the first part of a split");
-  child.stop();
+  waitUntilAnswered(child, expected, "the first part of a split");
+  stop(child);
   const auto stoppedAfter =
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - written);
   child.send(step.later);
   expected += static_cast<long long>(step.later.size());
   const auto stopEnd = Clock::now() + stopLength;
-  while (Clock::now() < stopEnd) child.relay(10);
-  child.resume();
-  child.waitUntilAnswered(expected, "the rest of a split");
-  return {child.outputSize() - before, stoppedAfter.count()};
+  while (Clock::now() < stopEnd) child.receiveFor(std::chrono::milliseconds(10));
+  kill(child.pid(), SIGCONT);
+  waitUntilAnswered(child, expected, "the rest of a split");
+  return {child.received() - before, stoppedAfter.count()};
 }
 
-std::size_t runStep(Child& child, const Step& step) {
-  const std::size_t before = child.outputSize();
+std::size_t runStep(PtyChild& child, const Step& step) {
+  const std::size_t before = child.received();
   if (step.kind == "wait") {
-    child.waitForText(step.text);
-    return child.outputSize() - before;
+    waitForText(child, step.text);
+    return child.received() - before;
   }
-  long long expected = bytesRead(child.pid());
+  long long expected = bytesReadOrFail(child.pid());
   if (step.kind == "paste") {
     child.send(step.text);
     expected += static_cast<long long>(step.text.size());
-    child.waitUntilAnswered(expected, "a paste");
+    waitUntilAnswered(child, expected, "a paste");
   } else {
     for (const char byte : step.text) {
       child.send(std::string_view(&byte, 1));
-      child.waitUntilAnswered(++expected, "a typed key");
+      waitUntilAnswered(child, ++expected, "a typed key");
     }
   }
-  return child.outputSize() - before;
+  return child.received() - before;
 }
 
 termios ownModes{};
@@ -271,7 +191,9 @@ int main(int argc, char** argv) {
   std::setvbuf(report, nullptr, _IOLBF, 0);
   const std::vector<Step> steps = readScript(argv[1]);
   passOutputUnchanged();
-  Child child(argv + 4);
+  PtyChild child(argv + 4);
+  if (!child.started()) fail("forkpty failed");
+  child.copyOutputTo(STDOUT_FILENO);
   for (const Step& step : steps) {
     if (step.kind == "split") {
       const auto [bytes, stoppedAfter] = runSplit(child, step);
@@ -281,5 +203,5 @@ int main(int argc, char** argv) {
     }
   }
   std::fputs("done\n", report);
-  for (;;) child.relay(1000);
+  for (;;) child.receiveFor(std::chrono::seconds(1));
 }

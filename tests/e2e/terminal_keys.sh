@@ -94,16 +94,12 @@ e2e_wait_for_words "Keys: K:49 K:50 K:13 K:51 K:52 K:13 LEFT NOCHAR K:8 K:3 END"
 # the key at the end of the probe's keys. A case counts only when the probe was stopped before it
 # could have stopped waiting (half a second for a character, 25 ms for Esc); a loaded machine may
 # be slower than that, and the case is then tried again.
-driver="$MERUK_BUILD_DIR/tests/e2e/pty_driver"
 script="$E2E_TMP/script"
 report="$E2E_TMP/report"
 words_end_with() { [[ "$(e2e_words)" == *"$1" ]]; }
 split_taken() {  # split_taken FIRST SECOND TOKEN MOST_MS: false when the stop came too late
-  rm -f "$report"
   printf 'wait Keys:\nsplit %s %s\n' "$1" "$2" >"$script"
-  e2e_respawn "$driver $script $report -- $probe; exec sleep 600"
-  e2e_poll 30 e2e_report_has "$report" "done|fail: .*" || e2e_fail "the driver did not finish"
-  e2e_report_has "$report" done || e2e_fail "driver: $(tr '\n' ';' <"$report")"
+  e2e_run_driver "$script" "$report" "$probe"
   local stopped_after
   stopped_after=$(sed -n 's/^split bytes [0-9]* stopped after \([0-9]*\) ms$/\1/p' "$report")
   ((stopped_after < $4)) || return 1
