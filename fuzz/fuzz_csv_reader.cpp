@@ -3,10 +3,10 @@
 // Invariants of the reader: nothing crashes; records come in the order of their lines; no record
 // is longer than the limit; the fields and their count are the same however the input is read
 // (in pieces of 1, of the plan's size, whole; counting only); fields of a record of valid UTF-8
-// are valid UTF-8. Of the commands over it with --keep, surveyed first: the output is valid UTF-8;
-// every refused record gives one message; each csv row has the header's number of cells (read
-// back with the reader, where it is not too long for it); each json record is one object on one
-// line.
+// are valid UTF-8; a record's csv form is what its fields written as csv cells give. Of the
+// commands over it with --keep, surveyed first: the output is valid UTF-8; every refused record
+// gives one message; each csv row has the header's number of cells (read back with the reader,
+// where it is not too long for it); each json record is one object on one line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include "cli/csv_reader.h"
 #include "cli/filter.h"
 #include "cli/input_text.h"
+#include "cli/kept_cells.h"
 #include "invariants.h"
 
 namespace {
@@ -52,6 +53,12 @@ std::vector<Read> readAll(const std::string& input, std::size_t piece, char deli
         read.fields.emplace_back(field);
       }
       require(bytes <= CsvReader::maxRecordLength, "no record beyond the limit");
+      if (!reader.csvForm().empty()) {
+        const std::vector<std::string_view> names(read.count, "n");
+        KeptCells kept(Format::csv, Command::convert, names, 0);
+        require(kept.opening(reader.fields()) == std::string(reader.csvForm()) + ",",
+                "a record's csv form is its fields written as csv cells");
+      }
       if (mode == CsvReader::Mode::fields) require(read.count == read.fields.size(), "the count");
     }
     reads.push_back(std::move(read));

@@ -62,13 +62,6 @@ class DelimiterCounter {
   std::size_t tabs_ = 0;
 };
 
-// The first `byte` in [from, end), or end: a plain loop, as a field runs to its delimiter in a
-// few bytes, fewer than a call to memchr costs.
-[[gnu::always_inline]] inline char* findByte(char* from, const char* end, char byte) {
-  while (from < end && *from != byte) ++from;
-  return from;
-}
-
 // The text of a quoted field, written over its bytes (it is never longer): the quotes taken
 // away, each "" made one quote, and whatever follows the closing quote kept as it stands.
 char* unquote(char* field, const char* end) {
@@ -95,18 +88,6 @@ char* unquote(char* field, const char* end) {
   }
 }
 
-// Whether a line of fields split at commas, of which `quotedFields` are quoted (none doubled,
-// nothing after the closing quote), is already those fields as RFC 4180 writes them, where
-// those fields need their quotes: no quote elsewhere, and no CR.
-bool quotesOnlyAroundFields(std::string_view line, std::size_t quotedFields) {
-  if (std::memchr(line.data(), '\r', line.size()) != nullptr) return false;
-  std::size_t quotes = 0;
-  for (const char *at = line.data(), *end = at + line.size();; ++at, ++quotes) {
-    at = static_cast<const char*>(std::memchr(at, '"', static_cast<std::size_t>(end - at)));
-    if (at == nullptr) return quotes == 2 * quotedFields;
-  }
-}
-
 }  // namespace
 
 char delimiterOf(std::string_view text) {
@@ -116,7 +97,12 @@ char delimiterOf(std::string_view text) {
 }
 
 CsvReader::CsvReader(ByteSource& source, char delimiter, Mode mode)
-    : source_(source), buffer_(new char[BufferSize]), delimiter_(delimiter), mode_(mode) {}
+    : source_(source),
+      buffer_(new char[BufferSize + 1 + SpecialBytes::width]()),
+      delimiter_(delimiter),
+      mode_(mode) {
+  buffer_[0] = '\n';
+}
 
 bool CsvReader::fill() {
   if (atEnd_ || failed_) return false;
@@ -128,8 +114,12 @@ bool CsvReader::fill() {
   const long count = source_.read(buffer_.get() + end_, BufferSize - end_);
   if (count < 0) failed_ = true;
   if (count == 0) atEnd_ = true;
-  if (count <= 0) return false;
+  if (count <= 0) {
+    buffer_[end_] = '\n';  // where a move left other bytes
+    return false;
+  }
   end_ += static_cast<std::size_t>(count);
+  buffer_[end_] = '\n';
   return true;
 }
 
@@ -146,13 +136,15 @@ void CsvReader::start() {
   if (std::string_view(buffer_.get() + begin_, end_ - begin_).starts_with(ByteOrderMark)) {
     begin_ += ByteOrderMark.size();
   }
-  if (delimiter_ != 0) return;
-  skipBlankLines();
-  DelimiterCounter counter;
-  while (!counter.feed(std::string_view(buffer_.get() + begin_, end_ - begin_)) &&
-         end_ - begin_ <= Longest + 1 && fill()) {
+  if (delimiter_ == 0) {
+    skipBlankLines();
+    DelimiterCounter counter;
+    while (!counter.feed(std::string_view(buffer_.get() + begin_, end_ - begin_)) &&
+           end_ - begin_ <= Longest + 1 && fill()) {
+    }
+    delimiter_ = counter.delimiter();
   }
-  delimiter_ = counter.delimiter();
+  special_.emplace(delimiter_);
 }
 
 bool CsvReader::skipBlankLines() {
@@ -260,13 +252,15 @@ CsvStatus CsvReader::handOut(std::size_t length, std::size_t next) {
   fieldCount_ = spans_.size();
   quotedFields_ = ~std::uint64_t{0};  // not kept apart here, as the records that come here are few
   oneLine_ = {};
+  csvForm_ = false;
   if (mode_ == Mode::count) return CsvStatus::record;
   validUtf8_ = isValidUtf8(std::string_view(record, length));
+  std::string_view* field = fieldRoom(spans_.size());
   for (const Span& span : spans_) {
     char* begin = record + span.begin;
     const char* end = record + span.end;
     if (span.quoted) end = unquote(begin, end);
-    fields_.emplace_back(begin, static_cast<std::size_t>(end - begin));
+    *field++ = std::string_view(begin, static_cast<std::size_t>(end - begin));
   }
   return CsvStatus::record;
 }
@@ -291,81 +285,165 @@ CsvStatus CsvReader::skipLongRecord() {
   }
 }
 
-bool CsvReader::splitLine() {
-  char* start = buffer_.get() + begin_;
-  auto* lineEnd =
-      static_cast<char*>(std::memchr(start, '\n', std::min(end_ - begin_, Longest + 2)));
-  if (lineEnd == nullptr) return false;
-  char* end = lineEnd;
-  if (end > start && end[-1] == '\r') --end;
-  if (static_cast<std::size_t>(end - start) > Longest) return false;
-  const char delimiter = delimiter_;
-  const bool keep = mode_ == Mode::fields;
-  quotedRuns_.clear();
-  quotedFields_ = 0;
+namespace {
+
+// Bit i of the result: the parity of the bits 0 to i, so that after a quote's bit the bits are
+// set up to the next quote's: the bytes in quotes, opening quotes among them and closing ones not.
+constexpr std::uint64_t prefixParity(std::uint64_t bits) {
+  bits ^= bits << 1;
+  bits ^= bits << 2;
+  bits ^= bits << 4;
+  bits ^= bits << 8;
+  bits ^= bits << 16;
+  return bits ^ (bits << 32);
+}
+static_assert(prefixParity(0b0100'0100) == 0b0011'1100);  // quotes at 2 and 6: 2 to 5 in them
+
+// The bits set, a few: a loop over them costs less than the library's count on a processor
+// without an instruction for it.
+inline std::size_t bitCount(std::uint64_t bits) {
   std::size_t count = 0;
-  for (char* field = start;; ++field) {  // past the delimiter
-    char* fieldEnd = field;
-    if (field < end && *field == '"') {
-      char* quote = field + 1;
-      bool plain = true;  // no "" inside
-      for (;;) {
-        quote = static_cast<char*>(std::memchr(quote, '"', static_cast<std::size_t>(end - quote)));
-        if (quote == nullptr) return false;  // open past the line's end
-        if (quote + 1 == end || quote[1] != '"') break;
-        plain = false;
-        quote += 2;
-      }
-      fieldEnd = findByte(quote + 1, end, delimiter);
-      quotedFields_ |= std::uint64_t{1} << std::min<std::size_t>(count, 63);
-      if (keep) {
-        if (plain && fieldEnd == quote + 1) {
-          fields_.emplace_back(field + 1, static_cast<std::size_t>(quote - field - 1));
-        } else {
-          quotedRuns_.push_back(fields_.size());
-          fields_.emplace_back(field, static_cast<std::size_t>(fieldEnd - field));
-        }
+  for (; bits != 0; bits &= bits - 1) ++count;
+  return count;
+}
+
+// The fields of a record split where it lies, each taken out of its quotes; where they are not
+// each at either end of a field, nothing is to be trusted but that.
+class SplitFields {
+ public:
+  SplitFields(std::vector<std::string_view>& fields, char delimiter)
+      : fields_(fields), out_(fields.data()), delimiter_(delimiter) {}
+
+  // Room for `more` fields.
+  void makeRoom(std::size_t more) {
+    if (count_ + more <= fields_.size()) return;
+    fields_.resize(std::max(count_ + more, 2 * fields_.size()));
+    out_ = fields_.data();
+  }
+
+  // The field [begin, end), from the first byte after the last one's end.
+  void put(const char* begin, const char* end) {
+    const auto length = static_cast<std::size_t>(end - begin);
+    if (*begin != '"') {  // at an empty field's begin lies what ends it, never a quote
+      out_[count_++] = std::string_view(begin, length);
+      return;
+    }
+    quoteAtEitherEnd_ = quoteAtEitherEnd_ && length >= 2 && end[-1] == '"';
+    quotedFields_ |= std::uint64_t{1} << std::min<std::size_t>(count_, 63);
+    ++quotedCount_;
+    const std::size_t inner = length >= 2 ? length - 2 : 0;
+    out_[count_++] = std::string_view(begin + 1, inner);
+    quotesNeeded_ = quotesNeeded_ && std::memchr(begin + 1, delimiter_, inner) != nullptr;
+  }
+
+  std::size_t count() const { return count_; }
+  // Whether the record's `quotes` are all at either end of the quoted fields.
+  bool quotesAroundFieldsOnly(std::size_t quotes) const {
+    return quoteAtEitherEnd_ && quotes == 2 * quotedCount_;
+  }
+  std::uint64_t quotedFields() const { return quotedFields_; }  // a bit each, the last for 63 on
+  bool quotesNeeded() const { return quotesNeeded_; }  // each quoted field holds a delimiter
+
+ private:
+  std::vector<std::string_view>& fields_;
+  std::string_view* out_;
+  char delimiter_;
+  std::size_t count_ = 0;
+  std::size_t quotedCount_ = 0;
+  std::uint64_t quotedFields_ = 0;
+  bool quoteAtEitherEnd_ = true;
+  bool quotesNeeded_ = true;
+};
+
+}  // namespace
+
+// The record is split 64 bytes at a time on the masks of its special bytes (SpecialBytes): the
+// bytes in quotes are those between a quote and the next, so that the delimiters outside them
+// end the fields and the first line feed outside them ends the record, as long as every quote
+// opens or closes a quoted field. Each record that fits that is split here; any other (a quote
+// inside a field or after a closing quote, "" inside quotes, a line feed in quotes, a record not
+// all in the buffer or too long) is left to the exact reading of next(), which splits every
+// record alike. Counting, "" inside quotes is taken here too, as it does not change the count.
+template <bool withFields>
+bool CsvReader::splitLine() {
+  constexpr std::size_t Width = SpecialBytes::width;
+  char* const start = buffer_.get() + begin_;
+  std::uint64_t inside = 0;   // all ones where the chunk begins inside quotes
+  std::uint64_t mayOpen = 1;  // counting: bit 0 where a quote may open at the chunk's start
+  std::size_t delimiters = 0;
+  std::size_t quotes = 0;
+  bool unusual = false;  // a CR inside the record or a byte from 0x80 up, in a chunk before
+  std::uint64_t lastUnusual = 0;  // their bits in the chunk of the line feed
+  SplitFields split(fields_, delimiter_);
+  char* field = start;
+  char* lineFeed = nullptr;
+  const char* chunkOfLineFeed = nullptr;
+  for (char* chunk = start;; chunk += Width) {
+    if (static_cast<std::size_t>(chunk - start) > Longest) return false;
+    const SpecialBytes::Masks masks = special_->find<withFields>(chunk);
+    const std::uint64_t quoted = prefixParity(masks.quotes) ^ inside;
+    const std::uint64_t lineFeeds = masks.lineFeeds & ~quoted;
+    const std::uint64_t upTo = lineFeeds ^ (lineFeeds - 1);    // through the first, or all
+    if ((masks.lineFeeds & quoted & upTo) != 0) return false;  // the record has several lines
+    const std::uint64_t ends = masks.delimiters & ~quoted & upTo;
+    quotes += bitCount(masks.quotes & upTo);
+    if constexpr (withFields) {
+      lastUnusual = masks.unusual & upTo;
+      split.makeRoom(Width);
+      for (std::uint64_t bits = ends; bits != 0; bits &= bits - 1) {
+        char* const end = chunk + std::countr_zero(bits);
+        split.put(field, end);
+        field = end + 1;
       }
     } else {
-      fieldEnd = findByte(field, end, delimiter);
-      if (keep) fields_.emplace_back(field, static_cast<std::size_t>(fieldEnd - field));
+      // A quote opens a field where one begins, or makes "" with a closing quote before it.
+      const std::uint64_t closing = masks.quotes & ~quoted;
+      const std::uint64_t opening = masks.quotes & quoted;
+      if ((opening & ~((ends << 1) | (closing << 1) | mayOpen) & upTo) != 0) return false;
+      mayOpen = (ends | closing) >> 63;
+      delimiters += bitCount(ends);
     }
-    ++count;
-    field = fieldEnd;
-    if (field == end) break;
+    if (lineFeeds != 0) {
+      lineFeed = chunk + std::countr_zero(lineFeeds);
+      chunkOfLineFeed = chunk;
+      break;
+    }
+    inside = static_cast<std::uint64_t>(-static_cast<std::int64_t>(quoted >> 63));
+    unusual = unusual || lastUnusual != 0;
   }
-  oneLine_ = std::string_view(start, static_cast<std::size_t>(end - start));
-  if (keep) validUtf8_ = isValidUtf8(oneLine_);
-  // Only now, as the record is whole: a record broken off above is scanned afresh.
-  for (const std::size_t index : quotedRuns_) {
-    const std::string_view raw = fields_[index];
-    char* begin = start + (raw.data() - start);
-    fields_[index] = std::string_view(
-        begin, static_cast<std::size_t>(unquote(begin, raw.data() + raw.size()) - begin));
+  if (lineFeed == buffer_.get() + end_) return false;  // read on
+  const char* const end =
+      lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;  // never the record's start
+  const auto length = static_cast<std::size_t>(end - start);
+  if (length > Longest) return false;
+  oneLine_ = std::string_view(start, length);
+  if constexpr (withFields) {
+    split.put(field, end);
+    if (!split.quotesAroundFieldsOnly(quotes)) return false;
+    if (end != lineFeed && lineFeed != chunkOfLineFeed) {
+      lastUnusual &= ~(std::uint64_t{1} << (lineFeed - chunkOfLineFeed - 1));  // the CR LF's CR
+    }
+    unusual = unusual || lastUnusual != 0;
+    validUtf8_ = !unusual || isValidUtf8(oneLine_);
+    csvForm_ = delimiter_ == ',' && split.quotesNeeded() &&
+               (!unusual || std::memchr(start, '\r', length) == nullptr);
+    quotedFields_ = split.quotedFields();
+    fieldCount_ = split.count();
+  } else {
+    fieldCount_ = delimiters + 1;
   }
-  fieldCount_ = count;
-  begin_ += static_cast<std::size_t>(lineEnd - start) + 1;
+  begin_ += static_cast<std::size_t>(lineFeed - start) + 1;
   nextLine_ = line_ + 1;
   return true;
 }
 
-std::string_view CsvReader::csvForm() const {
-  // Only for a record of one line, whose quoted fields were all plain (none unquoted in place).
-  if (oneLine_.data() == nullptr || delimiter_ != ',' || !quotedRuns_.empty() ||
-      fieldCount_ >= 63) {
-    return {};
-  }
-  for (std::uint64_t quoted = quotedFields_; quoted != 0; quoted &= quoted - 1) {
-    const std::string_view field = fields_[static_cast<std::size_t>(std::countr_zero(quoted))];
-    if (field.find(',') == std::string_view::npos) return {};  // quoted without need
-  }
-  return quotesOnlyAroundFields(oneLine_, static_cast<std::size_t>(std::popcount(quotedFields_)))
-             ? oneLine_
-             : std::string_view();
+std::string_view* CsvReader::fieldRoom(std::size_t count) {
+  if (fields_.size() < count) fields_.resize(count);
+  return fields_.data();
 }
 
 std::string_view CsvReader::rawFields(std::size_t first, std::size_t last) const {
-  if (first > last || last >= fields_.size() || last >= 63) return {};
+  if (first > last || last >= fieldCount_ || last >= 63) return {};
   const std::uint64_t range = ((std::uint64_t{1} << (last - first + 1)) - 1) << first;
   if ((quotedFields_ & range) != 0) return {};
   const char* begin = fields_[first].data();
@@ -374,11 +452,10 @@ std::string_view CsvReader::rawFields(std::size_t first, std::size_t last) const
 
 CsvStatus CsvReader::next() {
   if (!started_) start();
-  fields_.clear();
+  fieldCount_ = 0;
   if (!skipBlankLines()) return failed_ ? CsvStatus::error : CsvStatus::end;
   line_ = nextLine_;
-  if (splitLine()) return CsvStatus::record;
-  fields_.clear();
+  if (mode_ == Mode::fields ? splitLine<true>() : splitLine<false>()) return CsvStatus::record;
   scan_ = 0;
   state_ = State::fieldStart;
   fieldBegin_ = 0;

@@ -23,11 +23,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "cli/line_reader.h"
+#include "cli/special_bytes.h"
 
 namespace meruk::cli {
 
@@ -54,14 +56,16 @@ class CsvReader {
 
   CsvStatus next();
   // Of the record last handed out.
-  std::span<const std::string_view> fields() const { return fields_; }
+  std::span<const std::string_view> fields() const {
+    return {fields_.data(), mode_ == Mode::fields ? fieldCount_ : 0};
+  }
   std::size_t fieldCount() const { return fieldCount_; }
   // Whether the record's bytes are valid UTF-8 (not known in Mode::count).
   bool validUtf8() const { return validUtf8_; }
   // The record's own bytes where they are already its fields as RFC 4180 writes them with
   // commas (quotes only around a field that needs them, none doubled, no CR), so that a csv
   // output may copy them; else empty. Found for records of one line; those are nearly all.
-  std::string_view csvForm() const;
+  std::string_view csvForm() const { return csvForm_ ? oneLine_ : std::string_view(); }
   // The bytes of the fields first to last as they lie in the record, delimiters and all, where
   // none of them was quoted; else empty. Known for records of one line, up to field 62.
   std::string_view rawFields(std::size_t first, std::size_t last) const;
@@ -83,7 +87,10 @@ class CsvReader {
   void start();
   bool skipBlankLines();  // false at the end of the input or on an error
   bool scan();            // true: the record's line feed is at scan_ (relative to begin_)
-  bool splitLine();       // a record that is one line, all in the buffer: true when it was that
+  // A record that is one line, all in the buffer: true when it was that.
+  template <bool withFields>
+  bool splitLine();
+  std::string_view* fieldRoom(std::size_t count);  // fields_ with room for `count` fields
   void endField(std::size_t end, bool quoted) {
     if (skipping_) return;
     spans_.push_back(
@@ -94,6 +101,7 @@ class CsvReader {
   CsvStatus handOut(std::size_t length, std::size_t next);
 
   ByteSource& source_;
+  // A line feed always lies behind the bytes read, then room for a read of SpecialBytes::width.
   std::unique_ptr<char[]> buffer_;
   std::size_t begin_ = 0;  // the unread bytes are [begin_, end_); a record begins at begin_
   std::size_t end_ = 0;
@@ -102,6 +110,7 @@ class CsvReader {
   bool started_ = false;
   char delimiter_;
   Mode mode_;
+  std::optional<SpecialBytes> special_;  // splitLine's, once the delimiter is known
 
   // The scan of the record at begin_, resumed after each read.
   std::size_t scan_ = 0;
@@ -111,11 +120,11 @@ class CsvReader {
   bool skipping_ = false;  // a record too long: its fields are not kept
   std::vector<Span> spans_;
 
-  std::vector<std::size_t> quotedRuns_;  // splitLine: fields still to be unquoted
-  std::vector<std::string_view> fields_;
+  std::vector<std::string_view> fields_;  // the first fieldCount_ those of the record
   std::size_t fieldCount_ = 0;
   bool validUtf8_ = true;
   std::string_view oneLine_;        // the bytes of a record of one line, split where it lies
+  bool csvForm_ = false;            // oneLine_ is the record in csv form
   std::uint64_t quotedFields_ = 0;  // a bit for each quoted field; the last for all from 63 on
   long line_ = 0;
   long nextLine_ = 1;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/kept_cells.h"
+
 namespace meruk::cli {
 namespace {
 
@@ -134,6 +136,71 @@ TEST(CsvReaderTest, RecordsOfEveryShapeInAnyPieces) {
     for (const std::size_t piece : {1u, 2u, 3u, 7u, 4096u}) {
       EXPECT_EQ(readAll(c.input, piece), c.expected) << "in pieces of " << piece;
     }
+  }
+}
+
+// The bytes that matter to the split, each at every place of the reader's 64-byte chunks and
+// behind records of every length, so that chunks begin at every offset: read from one buffer
+// (split on the masks where it can be) as a byte at a time (read exactly), and counted alike.
+TEST(CsvReaderTest, EveryByteThatMattersAtEveryPlaceOfAChunk) {
+  const std::string kinds[] = {"\"", "\"\"",    "\r",       "\r\n", "\xFF",   "\xCE\xB1",
+                               ",",  "\"a,b\"", "\"a\nb\"", "\n",   "\"x\"y", ""};
+  for (const std::string& kind : kinds) {
+    std::string input = "h1,h2\n";
+    for (std::size_t place = 0; place < 140; ++place) {
+      input += std::string(place % 67, 'p') + ",\"q\"\n";  // moves the next record's start
+      input += std::string(place, 'a') + kind + std::string(place % 5, 'z') + ",\"t, u\"\r\n";
+    }
+    SCOPED_TRACE(testing::PrintToString(kind));
+    const std::vector<Item> exact = readAll(input, 1);
+    EXPECT_EQ(readAll(input), exact);
+    StringSource source(input);
+    CsvReader counter(source, 0, CsvReader::Mode::count);
+    for (const Item& item : exact) {
+      ASSERT_EQ(counter.next(), item.status);
+      EXPECT_EQ(counter.line(), item.line);
+      if (item.status == CsvStatus::record) {
+        EXPECT_EQ(counter.fieldCount(), item.fields.size());
+      }
+    }
+    EXPECT_EQ(counter.next(), CsvStatus::end);
+  }
+}
+
+// csvForm: a record's bytes where writing its fields as csv cells gives them back, and only there.
+TEST(CsvReaderTest, TheCsvFormIsWhatTheFieldsWrittenGive) {
+  struct FormCase {
+    std::string record;
+    bool copied;
+  };
+  const FormCase cases[] = {
+      {"1,\"Papyrus 4, recto\",2,3", true},
+      {"plain,fields,only", true},
+      {"1,\"a, b\",\"c,d\",", true},
+      {"1,\"a, b\"\r\n", true},
+      {"1,\"ab\",c", false},              // quoted without need: written bare
+      {"1,\"\",c", false},                // an empty quoted field
+      {"1,a\"b,c", false},                // a quote inside a field: written quoted
+      {"1,\"a \"\"b\"\", c\",d", false},  // "" inside quotes
+      {"1,\"a, b\"c,d", false},           // text after the closing quote
+      {"1,a\rb,c", false},                // a CR inside a field
+      {"1,\"a,\rb\",c", false},           // a CR inside quotes
+      {"1,\"a\nb\",c", false},            // a record of two lines
+      {std::string(70, 'x') + ",\"" + std::string(60, 'y') + ", z\"", true},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.record));
+    StringSource source("h\n" + c.record + "\n", 1 << 16);
+    CsvReader reader(source, ',');
+    ASSERT_EQ(reader.next(), CsvStatus::record);
+    ASSERT_EQ(reader.next(), CsvStatus::record);
+    const std::vector<std::string_view> fields(reader.fields().begin(), reader.fields().end());
+    std::string copied(reader.csvForm());
+    EXPECT_EQ(!copied.empty(), c.copied);
+    if (copied.empty()) continue;
+    KeptCells kept(Format::csv, Command::convert, std::vector<std::string_view>(fields.size(), "n"),
+                   0);
+    EXPECT_EQ(std::string(kept.opening(fields)), copied + ",");
   }
 }
 
