@@ -2,11 +2,12 @@
 // tab), the size of the reads, the command and the output format; the rest is the input.
 // Invariants of the reader: nothing crashes; records come in the order of their lines; no record
 // is longer than the limit; the fields and their count are the same however the input is read
-// (in pieces of 1, of the plan's size, whole; counting only); fields of a record of valid UTF-8
-// are valid UTF-8; a record's csv form is what its fields written as csv cells give. Of the
-// commands over it with --keep, surveyed first: the output is valid UTF-8; every refused record
-// gives one message; each csv row has the header's number of cells (read back with the reader,
-// where it is not too long for it); each json record is one object on one line.
+// (in pieces of 1, of the plan's size, whole), and the widest counted is the widest read; fields of
+// a record of valid UTF-8 are valid UTF-8; a record's csv form is what its fields written as csv
+// cells give. Of the commands over it with --keep, surveyed first: the output is valid UTF-8; every
+// refused record gives one message; each csv row has the header's number of cells (read back with
+// the reader, where it is not too long for it); each json record is one object on one line.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,10 +34,9 @@ struct Read {
   std::vector<std::string> fields;
 };
 
-std::vector<Read> readAll(const std::string& input, std::size_t piece, char delimiter,
-                          CsvReader::Mode mode) {
+std::vector<Read> readAll(const std::string& input, std::size_t piece, char delimiter) {
   StringSource source(input, piece);
-  CsvReader reader(source, delimiter, mode);
+  CsvReader reader(source, delimiter);
   std::vector<Read> reads;
   long lastLine = 0;
   for (CsvStatus status; (status = reader.next()) != CsvStatus::end;) {
@@ -59,22 +59,30 @@ std::vector<Read> readAll(const std::string& input, std::size_t piece, char deli
         require(kept.opening(reader.fields()) == std::string(reader.csvForm()) + ",",
                 "a record's csv form is its fields written as csv cells");
       }
-      if (mode == CsvReader::Mode::fields) require(read.count == read.fields.size(), "the count");
+      require(read.count == read.fields.size(), "the count");
     }
     reads.push_back(std::move(read));
   }
   return reads;
 }
 
-bool sameRecords(const std::vector<Read>& a, const std::vector<Read>& b, bool withFields) {
+bool sameRecords(const std::vector<Read>& a, const std::vector<Read>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].status != b[i].status || a[i].line != b[i].line || a[i].count != b[i].count) {
+    if (a[i].status != b[i].status || a[i].line != b[i].line || a[i].count != b[i].count ||
+        a[i].fields != b[i].fields) {
       return false;
     }
-    if (withFields && a[i].fields != b[i].fields) return false;
   }
   return true;
+}
+
+std::size_t widestOf(const std::vector<Read>& reads) {
+  std::size_t widest = 0;
+  for (const Read& read : reads) {
+    if (read.status == CsvStatus::record) widest = std::max(widest, read.count);
+  }
+  return widest;
 }
 
 void checkCsvRows(const std::string& text) {
@@ -99,13 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char delimiter = delimiters[plan & 3];
   const std::size_t piece = 1 + ((plan >> 2) & 7) * 5;
 
-  const std::vector<Read> whole = readAll(input, 1 << 16, delimiter, CsvReader::Mode::fields);
-  require(sameRecords(whole, readAll(input, 1, delimiter, CsvReader::Mode::fields), true),
+  const std::vector<Read> whole = readAll(input, 1 << 16, delimiter);
+  require(sameRecords(whole, readAll(input, 1, delimiter)),
           "the same records read a byte at a time");
-  require(sameRecords(whole, readAll(input, piece, delimiter, CsvReader::Mode::fields), true),
-          "the same records in pieces");
-  require(sameRecords(whole, readAll(input, piece, delimiter, CsvReader::Mode::count), false),
-          "the same counts when counting");
+  require(sameRecords(whole, readAll(input, piece, delimiter)), "the same records in pieces");
+  StringSource counted(input, piece);
+  require(CsvReader(counted, delimiter).widestRecord() == widestOf(whole),
+          "the widest record counted is the widest read");
 
   const Command command = (plan >> 5) % 3 == 0   ? Command::convert
                           : (plan >> 5) % 3 == 1 ? Command::civil

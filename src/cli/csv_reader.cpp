@@ -96,11 +96,10 @@ char delimiterOf(std::string_view text) {
   return counter.delimiter();
 }
 
-CsvReader::CsvReader(ByteSource& source, char delimiter, Mode mode)
+CsvReader::CsvReader(ByteSource& source, char delimiter)
     : source_(source),
       buffer_(new char[BufferSize + 1 + SpecialBytes::width]()),
-      delimiter_(delimiter),
-      mode_(mode) {
+      delimiter_(delimiter) {
   buffer_[0] = '\n';
 }
 
@@ -253,7 +252,6 @@ CsvStatus CsvReader::handOut(std::size_t length, std::size_t next) {
   quotedFields_ = ~std::uint64_t{0};  // not kept apart here, as the records that come here are few
   oneLine_ = {};
   csvForm_ = false;
-  if (mode_ == Mode::count) return CsvStatus::record;
   validUtf8_ = isValidUtf8(std::string_view(record, length));
   std::string_view* field = fieldRoom(spans_.size());
   for (const Span& span : spans_) {
@@ -363,14 +361,11 @@ class SplitFields {
 // opens or closes a quoted field. Each record that fits that is split here; any other (a quote
 // inside a field or after a closing quote, "" inside quotes, a line feed in quotes, a record not
 // all in the buffer or too long) is left to the exact reading of next(), which splits every
-// record alike. Counting, "" inside quotes is taken here too, as it does not change the count.
-template <bool withFields>
+// record alike.
 bool CsvReader::splitLine() {
   constexpr std::size_t Width = SpecialBytes::width;
   char* const start = buffer_.get() + begin_;
-  std::uint64_t inside = 0;   // all ones where the chunk begins inside quotes
-  std::uint64_t mayOpen = 1;  // counting: bit 0 where a quote may open at the chunk's start
-  std::size_t delimiters = 0;
+  std::uint64_t inside = 0;  // all ones where the chunk begins inside quotes
   std::size_t quotes = 0;
   bool unusual = false;  // a CR inside the record or a byte from 0x80 up, in a chunk before
   std::uint64_t lastUnusual = 0;  // their bits in the chunk of the line feed
@@ -380,28 +375,18 @@ bool CsvReader::splitLine() {
   const char* chunkOfLineFeed = nullptr;
   for (char* chunk = start;; chunk += Width) {
     if (static_cast<std::size_t>(chunk - start) > Longest) return false;
-    const SpecialBytes::Masks masks = special_->find<withFields>(chunk);
+    const SpecialBytes::Masks masks = special_->find<true>(chunk);
     const std::uint64_t quoted = prefixParity(masks.quotes) ^ inside;
     const std::uint64_t lineFeeds = masks.lineFeeds & ~quoted;
     const std::uint64_t upTo = lineFeeds ^ (lineFeeds - 1);    // through the first, or all
     if ((masks.lineFeeds & quoted & upTo) != 0) return false;  // the record has several lines
-    const std::uint64_t ends = masks.delimiters & ~quoted & upTo;
     quotes += bitCount(masks.quotes & upTo);
-    if constexpr (withFields) {
-      lastUnusual = masks.unusual & upTo;
-      split.makeRoom(Width);
-      for (std::uint64_t bits = ends; bits != 0; bits &= bits - 1) {
-        char* const end = chunk + std::countr_zero(bits);
-        split.put(field, end);
-        field = end + 1;
-      }
-    } else {
-      // A quote opens a field where one begins, or makes "" with a closing quote before it.
-      const std::uint64_t closing = masks.quotes & ~quoted;
-      const std::uint64_t opening = masks.quotes & quoted;
-      if ((opening & ~((ends << 1) | (closing << 1) | mayOpen) & upTo) != 0) return false;
-      mayOpen = (ends | closing) >> 63;
-      delimiters += bitCount(ends);
+    lastUnusual = masks.unusual & upTo;
+    split.makeRoom(Width);
+    for (std::uint64_t ends = masks.delimiters & ~quoted & upTo; ends != 0; ends &= ends - 1) {
+      char* const end = chunk + std::countr_zero(ends);
+      split.put(field, end);
+      field = end + 1;
     }
     if (lineFeeds != 0) {
       lineFeed = chunk + std::countr_zero(lineFeeds);
@@ -416,25 +401,78 @@ bool CsvReader::splitLine() {
       lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;  // never the record's start
   const auto length = static_cast<std::size_t>(end - start);
   if (length > Longest) return false;
-  oneLine_ = std::string_view(start, length);
-  if constexpr (withFields) {
-    split.put(field, end);
-    if (!split.quotesAroundFieldsOnly(quotes)) return false;
-    if (end != lineFeed && lineFeed != chunkOfLineFeed) {
-      lastUnusual &= ~(std::uint64_t{1} << (lineFeed - chunkOfLineFeed - 1));  // the CR LF's CR
-    }
-    unusual = unusual || lastUnusual != 0;
-    validUtf8_ = !unusual || isValidUtf8(oneLine_);
-    csvForm_ = delimiter_ == ',' && split.quotesNeeded() &&
-               (!unusual || std::memchr(start, '\r', length) == nullptr);
-    quotedFields_ = split.quotedFields();
-    fieldCount_ = split.count();
-  } else {
-    fieldCount_ = delimiters + 1;
+  split.put(field, end);
+  if (!split.quotesAroundFieldsOnly(quotes)) return false;
+  if (end != lineFeed && lineFeed != chunkOfLineFeed) {
+    lastUnusual &= ~(std::uint64_t{1} << (lineFeed - chunkOfLineFeed - 1));  // the CR LF's CR
   }
+  unusual = unusual || lastUnusual != 0;
+  oneLine_ = std::string_view(start, length);
+  validUtf8_ = !unusual || isValidUtf8(oneLine_);
+  csvForm_ = delimiter_ == ',' && split.quotesNeeded() &&
+             (!unusual || std::memchr(start, '\r', length) == nullptr);
+  quotedFields_ = split.quotedFields();
+  fieldCount_ = split.count();
   begin_ += static_cast<std::size_t>(lineFeed - start) + 1;
   nextLine_ = line_ + 1;
   return true;
+}
+
+std::optional<std::size_t> CsvReader::widestRecord() {
+  if (!started_) start();
+  std::size_t widest = 0;
+  for (;;) {
+    countWholeRecords(widest);
+    const CsvStatus status = next();  // one they could not count, read exactly
+    if (status == CsvStatus::error) return std::nullopt;
+    if (status == CsvStatus::end) return widest;
+    if (status == CsvStatus::record) widest = std::max(widest, fieldCount_);
+  }
+}
+
+// The records from begin_ counted on the chunks' masks, as many as lie whole in the buffer, up
+// to the first with a quote that neither opens a field nor follows a closing one (the parity of
+// the quotes no longer tells which bytes are in quotes). A quote opens a field where a
+// delimiter or a line feed outside quotes came before it, or at the start. Lines with no bytes
+// are skipped and records too long not counted, as next() does.
+void CsvReader::countWholeRecords(std::size_t& widest) {
+  constexpr std::size_t Width = SpecialBytes::width;
+  char* const bufferEnd = buffer_.get() + end_;
+  char* record = buffer_.get() + begin_;  // where the record being counted begins
+  std::size_t delimiters = 0;             // its own so far
+  std::uint64_t inside = 0;               // all ones where the chunk begins inside quotes
+  std::uint64_t mayOpen = 1;  // bit 0 where a quote may open a field at the chunk's start
+  for (char* chunk = record; chunk < bufferEnd; chunk += Width) {
+    const SpecialBytes::Masks masks = special_->find<false>(chunk);
+    const auto available = static_cast<std::size_t>(bufferEnd - chunk);
+    const std::uint64_t read =
+        available >= Width ? ~std::uint64_t{0} : (std::uint64_t{1} << available) - 1;
+    const std::uint64_t quotes = masks.quotes & read;
+    const std::uint64_t quoted = prefixParity(quotes) ^ inside;
+    const std::uint64_t lineFeeds = masks.lineFeeds & ~quoted & read;
+    const std::uint64_t ends = masks.delimiters & ~quoted & read;
+    const std::uint64_t closing = quotes & ~quoted;
+    const std::uint64_t strays =
+        quotes & quoted & ~((ends << 1) | (lineFeeds << 1) | (closing << 1) | mayOpen);
+    const std::uint64_t beforeStray = (strays & (~strays + 1)) - 1;  // all where there is none
+    std::uint64_t counted = 0;  // the bits of the records counted in this chunk
+    for (std::uint64_t bits = lineFeeds & beforeStray; bits != 0; bits &= bits - 1) {
+      const std::uint64_t through = bits ^ (bits - 1);
+      delimiters += bitCount(ends & through & ~counted);
+      char* const lineFeed = chunk + std::countr_zero(bits);
+      const bool crLf = lineFeed > record && lineFeed[-1] == '\r';
+      const auto length = static_cast<std::size_t>(lineFeed - record) - (crLf ? 1 : 0);
+      if (length > 0 && length <= Longest) widest = std::max(widest, delimiters + 1);
+      record = lineFeed + 1;
+      delimiters = 0;
+      counted = through;
+    }
+    if (strays != 0) break;  // in the record at `record`: read exactly
+    delimiters += bitCount(ends & ~counted);
+    inside = static_cast<std::uint64_t>(-static_cast<std::int64_t>(quoted >> 63));
+    mayOpen = (ends | lineFeeds | closing) >> 63;
+  }
+  begin_ = static_cast<std::size_t>(record - buffer_.get());
 }
 
 std::string_view* CsvReader::fieldRoom(std::size_t count) {
@@ -455,7 +493,7 @@ CsvStatus CsvReader::next() {
   fieldCount_ = 0;
   if (!skipBlankLines()) return failed_ ? CsvStatus::error : CsvStatus::end;
   line_ = nextLine_;
-  if (mode_ == Mode::fields ? splitLine<true>() : splitLine<false>()) return CsvStatus::record;
+  if (splitLine()) return CsvStatus::record;
   scan_ = 0;
   state_ = State::fieldStart;
   fieldBegin_ = 0;

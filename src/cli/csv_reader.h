@@ -48,19 +48,19 @@ class CsvReader {
   // Room for the longest record with its line end, and large reads.
   static constexpr std::size_t bufferSize = 1 << 18;
 
-  // Mode::count hands out the number of fields alone, without the fields.
-  enum class Mode { fields, count };
-
   // `delimiter` ',', ';' or '\t'; 0: the delimiter of the first record (delimiterOf).
-  explicit CsvReader(ByteSource& source, char delimiter = 0, Mode mode = Mode::fields);
+  explicit CsvReader(ByteSource& source, char delimiter = 0);
 
   CsvStatus next();
+  // The most fields of a record from here to the end of the input, the records read as next()
+  // reads them (those too long or left open not counted); nothing on a read error. Many records
+  // are counted at a time, on the masks of their special bytes, without their fields or lines:
+  // line() is not kept.
+  std::optional<std::size_t> widestRecord();
   // Of the record last handed out.
-  std::span<const std::string_view> fields() const {
-    return {fields_.data(), mode_ == Mode::fields ? fieldCount_ : 0};
-  }
+  std::span<const std::string_view> fields() const { return {fields_.data(), fieldCount_}; }
   std::size_t fieldCount() const { return fieldCount_; }
-  // Whether the record's bytes are valid UTF-8 (not known in Mode::count).
+  // Whether the record's bytes are valid UTF-8.
   bool validUtf8() const { return validUtf8_; }
   // The record's own bytes where they are already its fields as RFC 4180 writes them with
   // commas (quotes only around a field that needs them, none doubled, no CR), so that a csv
@@ -88,8 +88,8 @@ class CsvReader {
   bool skipBlankLines();  // false at the end of the input or on an error
   bool scan();            // true: the record's line feed is at scan_ (relative to begin_)
   // A record that is one line, all in the buffer: true when it was that.
-  template <bool withFields>
   bool splitLine();
+  void countWholeRecords(std::size_t& widest);
   std::string_view* fieldRoom(std::size_t count);  // fields_ with room for `count` fields
   void endField(std::size_t end, bool quoted) {
     if (skipping_) return;
@@ -109,7 +109,6 @@ class CsvReader {
   bool failed_ = false;
   bool started_ = false;
   char delimiter_;
-  Mode mode_;
   std::optional<SpecialBytes> special_;  // splitLine's, once the delimiter is known
 
   // The scan of the record at begin_, resumed after each read.

@@ -106,6 +106,9 @@ class Filter {
   bool convertCsv(ByteSource& source, std::string_view name);
   bool acceptHeader(const CsvReader& reader, CsvStatus status, std::string_view name);
   void convertRecord(const CsvReader& reader, CsvStatus status, std::string_view name);
+  void convertOtherRecord(const CsvReader& reader, CsvStatus status, std::string_view name);
+  std::string_view openingOf(const CsvReader& reader);
+  bool fitsOutput(const CsvReader& reader) const;
   void fileProblem(std::string_view name, std::string_view problem);
   std::string_view fieldsAsLaid(const CsvReader& reader) const;
 
@@ -117,7 +120,9 @@ class Filter {
   int status_ = exitSuccess;
 
   std::vector<EntryColumn> entryColumns_;  // of the csv stream being read
-  bool entryFieldsSideBySide_ = false;     // in order, with a delimiter fieldsAsLaid takes
+  std::size_t entryFirst_ = 0;             // their first position and their last
+  std::size_t entryLast_ = 0;
+  bool entryFieldsSideBySide_ = false;  // in order, with a delimiter fieldsAsLaid takes
   std::string entry_;
   std::optional<KeptCells> kept_;
   std::size_t extraColumns_ = 0;          // found by survey()

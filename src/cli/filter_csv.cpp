@@ -1,5 +1,6 @@
 // The filter over csv input: each stream's header, then its records.
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,7 +18,7 @@ std::string tooLong(std::string_view what) {
 }
 
 bool isBlank(std::string_view text) {
-  for (const char c : text) {
+  for (const char c : text) {  // mostly ended by the first
     if (!isSpaceOrTab(c)) return false;
   }
   return true;
@@ -38,18 +39,13 @@ bool Filter::needsSurvey() const {
 }
 
 bool Filter::survey(ByteSource& source) {
-  CsvReader reader(source, settings_.delimiter, CsvReader::Mode::count);
-  CsvStatus status = reader.next();
+  CsvReader reader(source, settings_.delimiter);
+  const CsvStatus status = reader.next();
   if (status != CsvStatus::record) return status != CsvStatus::error;
   const std::size_t width = reader.fieldCount();
-  for (;;) {
-    status = reader.next();
-    if (status == CsvStatus::end) return true;
-    if (status == CsvStatus::error) return false;
-    if (status == CsvStatus::record && reader.fieldCount() > width) {
-      extraColumns_ = std::max(extraColumns_, reader.fieldCount() - width);
-    }
-  }
+  const std::optional<std::size_t> widest = reader.widestRecord();
+  if (widest && *widest > width) extraColumns_ = std::max(extraColumns_, *widest - width);
+  return widest.has_value();
 }
 
 void Filter::fileProblem(std::string_view name, std::string_view problem) {
@@ -94,6 +90,8 @@ bool Filter::acceptHeader(const CsvReader& reader, CsvStatus status, std::string
     return false;
   }
   entryColumns_ = std::move(*columns.value);
+  entryFirst_ = entryColumns_.front().position;
+  entryLast_ = entryColumns_.back().position;
   entryFieldsSideBySide_ = reader.delimiter() == ',' || reader.delimiter() == '\t';
   for (std::size_t i = 1; i < entryColumns_.size(); ++i) {
     entryFieldsSideBySide_ &= entryColumns_[i].position == entryColumns_[i - 1].position + 1;
@@ -114,7 +112,18 @@ bool Filter::acceptHeader(const CsvReader& reader, CsvStatus status, std::string
   return false;
 }
 
+// Most records are whole, valid UTF-8, no wider than the output and have the entry's fields as
+// they lie (fieldsAsLaid): those go straight to the conversion, the others to refusal or a join.
 void Filter::convertRecord(const CsvReader& reader, CsvStatus status, std::string_view name) {
+  if (status == CsvStatus::record && reader.validUtf8() && fitsOutput(reader)) {
+    if (const std::string_view entry = fieldsAsLaid(reader); !entry.empty()) {
+      return convertLine(entry, reader.line(), name, openingOf(reader));
+    }
+  }
+  convertOtherRecord(reader, status, name);
+}
+
+void Filter::convertOtherRecord(const CsvReader& reader, CsvStatus status, std::string_view name) {
   const long line = reader.line();
   if (status != CsvStatus::record) {
     const std::string_view opening = kept_ ? kept_->emptyOpening() : std::string_view();
@@ -122,23 +131,28 @@ void Filter::convertRecord(const CsvReader& reader, CsvStatus status, std::strin
                   opening);
   }
   const std::span<const std::string_view> fields = reader.fields();
-  const bool validUtf8 = reader.validUtf8();
-  const std::string_view opening =
-      kept_ ? kept_->opening(fields, validUtf8, reader.csvForm()) : std::string_view();
-  if (!validUtf8) return refuse(name, line, "invalid UTF-8", opening);
-  if (needsSurvey() && fields.size() > kept_->headerWidth() + kept_->extraColumns()) {
+  const std::string_view opening = openingOf(reader);
+  if (!reader.validUtf8()) return refuse(name, line, "invalid UTF-8", opening);
+  if (!fitsOutput(reader)) {
     return refuse(name, line,
                   countOf(fields.size(), "field") + ", more than the header's " +
                       std::to_string(kept_->headerWidth()) + " and the " +
                       countOf(kept_->extraColumns(), "extra column") + " of the output",
                   opening);
   }
-  if (const std::string_view entry = fieldsAsLaid(reader); !entry.empty()) {
-    return convertLine(entry, line, name, opening);
-  }
   const std::string problem = joinedEntry(fields, entryColumns_, entry_);
   if (!problem.empty()) return refuse(name, line, problem, opening);
   convertLine(entry_, line, name, opening);
+}
+
+std::string_view Filter::openingOf(const CsvReader& reader) {
+  return kept_ ? kept_->opening(reader.fields(), reader.validUtf8(), reader.csvForm())
+               : std::string_view();
+}
+
+// Whether the record has no more fields than the csv output's columns (surveyed) have room for.
+bool Filter::fitsOutput(const CsvReader& reader) const {
+  return !needsSurvey() || reader.fieldCount() <= kept_->headerWidth() + kept_->extraColumns();
 }
 
 // The entry's fields as they lie in the record, where that reads as their join with blanks
@@ -149,8 +163,8 @@ void Filter::convertRecord(const CsvReader& reader, CsvStatus status, std::strin
 std::string_view Filter::fieldsAsLaid(const CsvReader& reader) const {
   if (!entryFieldsSideBySide_) return {};
   const std::span<const std::string_view> fields = reader.fields();
-  const std::size_t first = entryColumns_.front().position;
-  std::size_t last = entryColumns_.back().position;
+  const std::size_t first = entryFirst_;
+  std::size_t last = entryLast_;
   for (std::size_t position = first; position < last; ++position) {
     if (position >= fields.size() || isBlank(fields[position])) return {};
   }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,9 +141,20 @@ TEST(CsvReaderTest, RecordsOfEveryShapeInAnyPieces) {
   }
 }
 
+// The widest record, as the records read one by one give it.
+std::size_t widestRead(const std::vector<Item>& items) {
+  std::size_t widest = 0;
+  for (const Item& item : items) {
+    if (item.status == CsvStatus::record) widest = std::max(widest, item.fields.size());
+  }
+  return widest;
+}
+
 // The bytes that matter to the split, each at every place of the reader's 64-byte chunks and
 // behind records of every length, so that chunks begin at every offset: read from one buffer
-// (split on the masks where it can be) as a byte at a time (read exactly), and counted alike.
+// (split on the masks where it can be) as a byte at a time (read exactly). Counted on the
+// masks, the second record, a field wider than the first, is the widest: the count goes on
+// rightly after a record it leaves to the exact reading.
 TEST(CsvReaderTest, EveryByteThatMattersAtEveryPlaceOfAChunk) {
   const std::string kinds[] = {"\"", "\"\"",    "\r",       "\r\n", "\xFF",   "\xCE\xB1",
                                ",",  "\"a,b\"", "\"a\nb\"", "\n",   "\"x\"y", ""};
@@ -152,18 +165,15 @@ TEST(CsvReaderTest, EveryByteThatMattersAtEveryPlaceOfAChunk) {
       input += std::string(place, 'a') + kind + std::string(place % 5, 'z') + ",\"t, u\"\r\n";
     }
     SCOPED_TRACE(testing::PrintToString(kind));
-    const std::vector<Item> exact = readAll(input, 1);
-    EXPECT_EQ(readAll(input), exact);
-    StringSource source(input);
-    CsvReader counter(source, 0, CsvReader::Mode::count);
-    for (const Item& item : exact) {
-      ASSERT_EQ(counter.next(), item.status);
-      EXPECT_EQ(counter.line(), item.line);
-      if (item.status == CsvStatus::record) {
-        EXPECT_EQ(counter.fieldCount(), item.fields.size());
-      }
+    EXPECT_EQ(readAll(input), readAll(input, 1));
+    for (std::size_t place = 0; place < 140; ++place) {
+      const std::string record = std::string(place, 'a') + kind + ",b,\"c, d\"";
+      const std::string counted = "h\n" + std::string(place % 67, 'p') + ",\"q\"\n" + record +
+                                  "\n" + record + ",e\r\n" + std::string(place, 'f') + "\n";
+      StringSource source(counted);
+      EXPECT_EQ(CsvReader(source).widestRecord(), widestRead(readAll(counted, 1)))
+          << "at " << place;
     }
-    EXPECT_EQ(counter.next(), CsvStatus::end);
   }
 }
 
@@ -303,16 +313,35 @@ TEST(CsvReaderTest, TheLongestRecordAtTheEndOfTheBuffer) {
   }
 }
 
-TEST(CsvReaderTest, CountingGivesTheNumberOfFieldsAlone) {
-  StringSource source("a,b,c\n\"1,2\",3\n" + std::string(CsvReader::maxRecordLength + 1, ',') +
-                      "\n,,,,\n");
-  CsvReader reader(source, 0, CsvReader::Mode::count);
-  std::vector<std::size_t> counts;
-  for (CsvStatus status; (status = reader.next()) != CsvStatus::end;) {
-    counts.push_back(status == CsvStatus::record ? reader.fieldCount() : 0);
-    EXPECT_TRUE(reader.fields().empty());
+TEST(CsvReaderTest, TheWidestRecordIsCountedAsTheRecordsAreRead) {
+  const std::string longest(CsvReader::maxRecordLength, ',');
+  // Records of one field up to the end of the first buffer's reads, then a wide one across it.
+  std::string acrossTheBuffer;
+  while (acrossTheBuffer.size() < CsvReader::bufferSize - 3) acrossTheBuffer += "x\n";
+  acrossTheBuffer += "1,2,3,4,5,6,7\n";
+  const struct {
+    std::string_view name;
+    std::string input;
+    std::size_t widest;
+  } cases[] = {
+      {"delimiters in quotes are not counted", "a,b,c\n\"1,2\",3\n", 3},
+      {"nor are records too long", "a\n" + longest + ",\n,,,,\n", 5},
+      {"a record of the longest is", "a\n" + longest + "\n", longest.size() + 1},
+      {"nor is a record whose quote never closes", "a,b\n\"1,2,3,4\n5", 2},
+      {"a quote inside a field is text", "a\"b,c,d\n\"e\"f,g\n", 3},
+      {"\"\" inside quotes, and line feeds", "\"a\"\",\nb\",c\n1,\"2\n,\n\",3,4\n", 4},
+      {"lines with no bytes are not records", "\n\r\n\n", 0},  // (the delimiter given)
+      {"a record across the buffer's end", acrossTheBuffer, 7},
+      {"the last record without a line end", "a\nb,c", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(widestRead(readAll(c.input, 1)), c.widest);
+    for (const std::size_t piece : {CsvReader::bufferSize, std::size_t{1} << 16, std::size_t{5}}) {
+      StringSource source(c.input, piece);
+      EXPECT_EQ(CsvReader(source, ',').widestRecord(), c.widest) << "in pieces of " << piece;
+    }
   }
-  EXPECT_EQ(counts, (std::vector<std::size_t>{3, 2, 0, 5}));
 }
 
 class BrokenSource final : public ByteSource {
@@ -336,6 +365,8 @@ TEST(CsvReaderTest, AReadErrorEndsTheRecordsAfterThoseWhole) {
   EXPECT_EQ(reader.next(), CsvStatus::record);
   EXPECT_EQ(reader.next(), CsvStatus::record);
   EXPECT_EQ(reader.next(), CsvStatus::error);
+  BrokenSource counted("a,b\n1,2\n3,");
+  EXPECT_EQ(CsvReader(counted).widestRecord(), std::nullopt);
 }
 
 }  // namespace
