@@ -249,7 +249,6 @@ CsvStatus CsvReader::handOut(std::size_t length, std::size_t next) {
   nextLine_ = line_ + lineEnds_ + (lineEnded ? 1 : 0);
   if (length > Longest) return CsvStatus::tooLong;
   fieldCount_ = spans_.size();
-  quotedFields_ = ~std::uint64_t{0};  // not kept apart here, as the records that come here are few
   oneLine_ = {};
   csvForm_ = false;
   validUtf8_ = isValidUtf8(std::string_view(record, length));
@@ -327,7 +326,6 @@ class SplitFields {
       return;
     }
     quoteAtEitherEnd_ = quoteAtEitherEnd_ && length >= 2 && end[-1] == '"';
-    quotedFields_ |= std::uint64_t{1} << std::min<std::size_t>(count_, 63);
     ++quotedCount_;
     const std::size_t inner = length >= 2 ? length - 2 : 0;
     out_[count_++] = std::string_view(begin + 1, inner);
@@ -339,7 +337,6 @@ class SplitFields {
   bool quotesAroundFieldsOnly(std::size_t quotes) const {
     return quoteAtEitherEnd_ && quotes == 2 * quotedCount_;
   }
-  std::uint64_t quotedFields() const { return quotedFields_; }  // a bit each, the last for 63 on
   bool quotesNeeded() const { return quotesNeeded_; }  // each quoted field holds a delimiter
 
  private:
@@ -348,7 +345,6 @@ class SplitFields {
   char delimiter_;
   std::size_t count_ = 0;
   std::size_t quotedCount_ = 0;
-  std::uint64_t quotedFields_ = 0;
   bool quoteAtEitherEnd_ = true;
   bool quotesNeeded_ = true;
 };
@@ -411,7 +407,6 @@ bool CsvReader::splitLine() {
   validUtf8_ = !unusual || isValidUtf8(oneLine_);
   csvForm_ = delimiter_ == ',' && split.quotesNeeded() &&
              (!unusual || std::memchr(start, '\r', length) == nullptr);
-  quotedFields_ = split.quotedFields();
   fieldCount_ = split.count();
   begin_ += static_cast<std::size_t>(lineFeed - start) + 1;
   nextLine_ = line_ + 1;
@@ -478,14 +473,6 @@ void CsvReader::countWholeRecords(std::size_t& widest) {
 std::string_view* CsvReader::fieldRoom(std::size_t count) {
   if (fields_.size() < count) fields_.resize(count);
   return fields_.data();
-}
-
-std::string_view CsvReader::rawFields(std::size_t first, std::size_t last) const {
-  if (first > last || last >= fieldCount_ || last >= 63) return {};
-  const std::uint64_t range = ((std::uint64_t{1} << (last - first + 1)) - 1) << first;
-  if ((quotedFields_ & range) != 0) return {};
-  const char* begin = fields_[first].data();
-  return {begin, static_cast<std::size_t>(fields_[last].data() + fields_[last].size() - begin)};
 }
 
 CsvStatus CsvReader::next() {

@@ -66,9 +66,6 @@ class CsvReader {
   // commas (quotes only around a field that needs them, none doubled, no CR), so that a csv
   // output may copy them; else empty. Found for records of one line; those are nearly all.
   std::string_view csvForm() const { return csvForm_ ? oneLine_ : std::string_view(); }
-  // The bytes of the fields first to last as they lie in the record, delimiters and all, where
-  // none of them was quoted; else empty. Known for records of one line, up to field 62.
-  std::string_view rawFields(std::size_t first, std::size_t last) const;
   // Where the record last handed out (any status but end and error) begins, counting from 1.
   long line() const { return line_; }
   // Once next() has been called.
@@ -122,9 +119,8 @@ class CsvReader {
   std::vector<std::string_view> fields_;  // the first fieldCount_ those of the record
   std::size_t fieldCount_ = 0;
   bool validUtf8_ = true;
-  std::string_view oneLine_;        // the bytes of a record of one line, split where it lies
-  bool csvForm_ = false;            // oneLine_ is the record in csv form
-  std::uint64_t quotedFields_ = 0;  // a bit for each quoted field; the last for all from 63 on
+  std::string_view oneLine_;  // the bytes of a record of one line, split where it lies
+  bool csvForm_ = false;      // oneLine_ is the record in csv form
   long line_ = 0;
   long nextLine_ = 1;
 };

@@ -84,10 +84,10 @@ bool beginsWithEnglishMonthName(std::string_view text) {
   return fields.value && englishMonthNamed((*fields.value)[0]).has_value();
 }
 
-Parsed<int> parseCalendarDate(std::string_view line, DateKind calendar) {
-  Parsed<Fields> fields = splitFields(line);
-  if (!fields.value) return refused(std::move(fields.error));
-  Parsed<WrittenDate> written = readWrittenDate(*fields.value);
+namespace {
+
+Parsed<int> calendarDateOf(const Fields& fields, DateKind calendar) {
+  Parsed<WrittenDate> written = readWrittenDate(fields);
   if (!written.value) return refused(std::move(written.error));
   const WrittenDate& date = *written.value;
 
@@ -96,7 +96,7 @@ Parsed<int> parseCalendarDate(std::string_view line, DateKind calendar) {
   const int lastYear = date.year.era == Era::bc ? firstBcYear : LastYear;
   if (date.year.year > lastYear) {
     return refused(
-        "year " + shownNumber(date.year.year, (*fields.value)[date.yearField]) + " " +
+        "year " + shownNumber(date.year.year, fields[date.yearField]) + " " +
         std::string(eraLabel(date.year.era)) + " is out of range for " +
         (gregorian ? "Gregorian dates (1582-9999 A.D.)" : "Julian dates (4713 B.C.-9999 A.D.)"));
   }
@@ -116,13 +116,11 @@ Parsed<int> parseCalendarDate(std::string_view line, DateKind calendar) {
   return {dayNumber, {}};
 }
 
-Parsed<int> parseDayNumber(std::string_view line) {
-  Parsed<Fields> fields = splitFields(line);
-  if (!fields.value) return refused(std::move(fields.error));
-  if (fields.value->count == 0) return refused("no day number given");
-  const std::string_view field = (*fields.value)[0];
-  if (fields.value->count > 1) {
-    return refused("unexpected " + inQuotes((*fields.value)[1]) + " after the day number");
+Parsed<int> dayNumberOf(const Fields& fields) {
+  if (fields.count == 0) return refused("no day number given");
+  const std::string_view field = fields[0];
+  if (fields.count > 1) {
+    return refused("unexpected " + inQuotes(fields[1]) + " after the day number");
   }
   const std::optional<int> dayNumber = wholeNumber(field);
   if (!dayNumber) return refused("day number " + inQuotes(field) + " is not a whole number");
@@ -133,8 +131,26 @@ Parsed<int> parseDayNumber(std::string_view line) {
   return {*dayNumber, {}};
 }
 
+}  // namespace
+
+Parsed<int> parseCalendarDate(std::string_view line, DateKind calendar) {
+  Parsed<Fields> fields = splitFields(line);
+  if (!fields.value) return refused(std::move(fields.error));
+  return calendarDateOf(*fields.value, calendar);
+}
+
+Parsed<int> parseDayNumber(std::string_view line) {
+  Parsed<Fields> fields = splitFields(line);
+  if (!fields.value) return refused(std::move(fields.error));
+  return dayNumberOf(*fields.value);
+}
+
 Parsed<int> parseDate(std::string_view line, DateKind kind) {
   return kind == DateKind::dayNumber ? parseDayNumber(line) : parseCalendarDate(line, kind);
+}
+
+Parsed<int> parseDate(const Fields& fields, DateKind kind) {
+  return kind == DateKind::dayNumber ? dayNumberOf(fields) : calendarDateOf(fields, kind);
 }
 
 }  // namespace meruk::cli

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/line_fields.h"
 #include "cli/parsed.h"
 
 namespace meruk::cli {
@@ -24,8 +25,10 @@ enum class DateKind { julian, gregorian, dayNumber };
 
 Parsed<int> parseCalendarDate(std::string_view line, DateKind calendar);
 Parsed<int> parseDayNumber(std::string_view line);
-// The one entry point for each kind: parseCalendarDate or parseDayNumber.
+// The one entry point for each kind: parseCalendarDate or parseDayNumber; of a line, or of its
+// fields as split.
 Parsed<int> parseDate(std::string_view line, DateKind kind);
+Parsed<int> parseDate(const Fields& fields, DateKind kind);
 
 // 1 to 12 for "July", "jul", "JULY"; nothing for "Jult" or "Ju".
 std::optional<int> englishMonthNamed(std::string_view text);

@@ -61,6 +61,10 @@ Parsed<CivilEntry> parseCivilEntry(std::string_view line) {
   Fields fields;
   const std::string_view problem = splitFieldsInto(line, fields);
   if (!problem.empty()) return refused(std::string(problem));
+  return parseCivilEntry(fields);
+}
+
+Parsed<CivilEntry> parseCivilEntry(const Fields& fields) {
   if (fields.count == 0) return refused("no date given");
 
   Parsed<NamedMonth> month = readMonth(fields);

@@ -42,6 +42,7 @@ struct CivilEntry {
 };
 
 Parsed<CivilEntry> parseCivilEntry(std::string_view line);
+Parsed<CivilEntry> parseCivilEntry(const Fields& fields);  // a line's fields as split
 
 // A civil month named by the first fields, and how many fields the name takes (1 to 3).
 struct NamedMonth {

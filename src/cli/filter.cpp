@@ -34,15 +34,27 @@ void Filter::refuse(std::string_view name, long number, std::string_view reason,
 
 void Filter::convertLine(std::string_view line, long number, std::string_view name,
                          std::string_view opening) {
+  convertEntry(line, number, name, opening);
+}
+
+void Filter::convertFields(const Fields& fields, long number, std::string_view name,
+                           std::string_view opening) {
+  convertEntry(fields, number, name, opening);
+}
+
+// Of a line, or of its fields as split: each parser reads either alike.
+template <typename Entry>
+void Filter::convertEntry(const Entry& entry, long number, std::string_view name,
+                          std::string_view opening) {
   if (settings_.command == Command::convert) {
-    const Parsed<CivilEntry> entry = parseCivilEntry(line);
-    if (!entry.value) return refuse(name, number, entry.error, opening);
+    const Parsed<CivilEntry> civil = parseCivilEntry(entry);
+    if (!civil.value) return refuse(name, number, civil.error, opening);
     startRecords();
-    writeConverted(out_, settings_.format, number, converter_.convert(*entry.value), opening);
+    writeConverted(out_, settings_.format, number, converter_.convert(*civil.value), opening);
     return;
   }
   if (settings_.command == Command::year) {
-    const Parsed<ReckonedYear> year = parseYearEntry(line);
+    const Parsed<ReckonedYear> year = parseYearEntry(entry);
     if (!year.value) return refuse(name, number, year.error, opening);
     startRecords();
     for (const MonthStart& month : monthStartsOf(*year.value)) {
@@ -50,7 +62,7 @@ void Filter::convertLine(std::string_view line, long number, std::string_view na
     }
     return;
   }
-  const Parsed<int> dayNumber = parseDate(line, settings_.dateKind);
+  const Parsed<int> dayNumber = parseDate(entry, settings_.dateKind);
   if (!dayNumber.value) return refuse(name, number, dayNumber.error, opening);
   startRecords();
   writeCivilDay(out_, settings_.format, number, civilDayOn(*dayNumber.value),

@@ -97,6 +97,11 @@ class Filter {
   bool convertLines(ByteSource& source, std::string_view name);
   void convertLine(std::string_view line, long number, std::string_view name,
                    std::string_view opening = {});
+  void convertFields(const Fields& fields, long number, std::string_view name,
+                     std::string_view opening = {});
+  template <typename Entry>
+  void convertEntry(const Entry& entry, long number, std::string_view name,
+                    std::string_view opening);
   void refuse(std::string_view name, long number, std::string_view reason,
               std::string_view opening = {});
   void raiseStatus(int status);
@@ -110,7 +115,7 @@ class Filter {
   std::string_view openingOf(const CsvReader& reader);
   bool fitsOutput(const CsvReader& reader) const;
   void fileProblem(std::string_view name, std::string_view problem);
-  std::string_view fieldsAsLaid(const CsvReader& reader) const;
+  bool readEntryFields(const CsvReader& reader, Fields& entry);
 
   FilterSettings settings_;
   OutputBuffer& out_;
@@ -119,10 +124,9 @@ class Filter {
   bool headerWritten_ = false;
   int status_ = exitSuccess;
 
-  std::vector<EntryColumn> entryColumns_;  // of the csv stream being read
-  std::size_t entryFirst_ = 0;             // their first position and their last
-  std::size_t entryLast_ = 0;
-  bool entryFieldsSideBySide_ = false;  // in order, with a delimiter fieldsAsLaid takes
+  std::vector<EntryColumn> entryColumns_;     // of the csv stream being read
+  std::vector<std::size_t> entryPositions_;   // theirs
+  std::vector<std::string_view> entryTexts_;  // a record's fields in them
   std::string entry_;
   std::optional<KeptCells> kept_;
   std::size_t extraColumns_ = 0;          // found by survey()

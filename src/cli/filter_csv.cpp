@@ -90,12 +90,9 @@ bool Filter::acceptHeader(const CsvReader& reader, CsvStatus status, std::string
     return false;
   }
   entryColumns_ = std::move(*columns.value);
-  entryFirst_ = entryColumns_.front().position;
-  entryLast_ = entryColumns_.back().position;
-  entryFieldsSideBySide_ = reader.delimiter() == ',' || reader.delimiter() == '\t';
-  for (std::size_t i = 1; i < entryColumns_.size(); ++i) {
-    entryFieldsSideBySide_ &= entryColumns_[i].position == entryColumns_[i - 1].position + 1;
-  }
+  entryPositions_.clear();
+  for (const EntryColumn& column : entryColumns_) entryPositions_.push_back(column.position);
+  entryTexts_.resize(entryPositions_.size());
   kept_.reset();
   if (!keepsCsvColumns()) return true;
   kept_.emplace(settings_.format, settings_.command, header, extraColumns_);
@@ -112,12 +109,14 @@ bool Filter::acceptHeader(const CsvReader& reader, CsvStatus status, std::string
   return false;
 }
 
-// Most records are whole, valid UTF-8, no wider than the output and have the entry's fields as
-// they lie (fieldsAsLaid): those go straight to the conversion, the others to refusal or a join.
+// Most records are whole, valid UTF-8, no wider than the output, and have each of the entry's
+// fields whole (readEntryFields): those go straight to the conversion, the others to a refusal
+// or the join of their fields.
 void Filter::convertRecord(const CsvReader& reader, CsvStatus status, std::string_view name) {
   if (status == CsvStatus::record && reader.validUtf8() && fitsOutput(reader)) {
-    if (const std::string_view entry = fieldsAsLaid(reader); !entry.empty()) {
-      return convertLine(entry, reader.line(), name, openingOf(reader));
+    Fields entry;
+    if (readEntryFields(reader, entry)) {
+      return convertFields(entry, reader.line(), name, openingOf(reader));
     }
   }
   convertOtherRecord(reader, status, name);
@@ -155,24 +154,19 @@ bool Filter::fitsOutput(const CsvReader& reader) const {
   return !needsSurvey() || reader.fieldCount() <= kept_->headerWidth() + kept_->extraColumns();
 }
 
-// The entry's fields as they lie in the record, where that reads as their join with blanks
-// does: the entry's columns side by side, in order, none quoted, the delimiter a comma (none
-// empty, but for the last, left out: two commas would otherwise meet) or a tab (a blank, as
-// the join's). Else nothing, and they are joined. The join's copy costs more than the rest of
-// reading a record.
-std::string_view Filter::fieldsAsLaid(const CsvReader& reader) const {
-  if (!entryFieldsSideBySide_) return {};
+// The fields of the entry's columns as the line rules read their join with blanks, where each
+// is a whole field there (readWholeFields), the last left out where it is blank (as trailing
+// blanks are). Else false: they are joined, and the join read (or refused) as a line. The join
+// costs more than the rest of reading a record.
+bool Filter::readEntryFields(const CsvReader& reader, Fields& entry) {
   const std::span<const std::string_view> fields = reader.fields();
-  const std::size_t first = entryFirst_;
-  std::size_t last = entryLast_;
-  for (std::size_t position = first; position < last; ++position) {
-    if (position >= fields.size() || isBlank(fields[position])) return {};
+  const std::size_t columns = entryPositions_.size();
+  for (std::size_t i = 0; i < columns; ++i) {
+    const std::size_t position = entryPositions_[i];
+    entryTexts_[i] = position < fields.size() ? fields[position] : std::string_view();
   }
-  if (last >= fields.size() || isBlank(fields[last])) {
-    if (last == first) return {};
-    --last;
-  }
-  return reader.rawFields(first, last);
+  const bool lastLeftOut = columns > 1 && isBlank(entryTexts_[columns - 1]);
+  return readWholeFields(std::span(entryTexts_.data(), columns - (lastLeftOut ? 1 : 0)), entry);
 }
 
 }  // namespace meruk::cli

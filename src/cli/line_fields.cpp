@@ -27,8 +27,9 @@ constexpr bool endsField(char c) {
 
 // Reads the field that starts at `start`, with the number its leading digits spell, and
 // returns its end. (Member by member: a whole Field built aside and copied in makes a slow
-// store and load of it.)
-const char* readField(const char* start, const char* end, Fields::Field& field) {
+// store and load of it. Inlined into each caller, as its calls would cost a good part of it.)
+[[gnu::always_inline]] inline const char* readField(const char* start, const char* end,
+                                                    Fields::Field& field) {
   const char* at = start;
   int value = 0;
   for (; at != end && isDigit(*at); ++at) value = withDigit(value, *at);
@@ -61,6 +62,16 @@ std::string_view splitFieldsInto(std::string_view line, Fields& fields) {
   }
   fields.count = count;
   return problem;
+}
+
+bool readWholeFields(std::span<const std::string_view> texts, Fields& fields) {
+  if (texts.size() > Fields::capacity) return false;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const char* const end = texts[i].data() + texts[i].size();
+    if (texts[i].empty() || readField(texts[i].data(), end, fields.items[i]) != end) return false;
+  }
+  fields.count = texts.size();
+  return true;
 }
 
 Parsed<Fields> splitFields(std::string_view line) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "cli/parsed.h"
@@ -69,5 +70,12 @@ Parsed<Fields> splitFields(std::string_view line);
 // The same without building a result: fills fields and returns why the line was refused, or
 // an empty text.
 std::string_view splitFieldsInto(std::string_view line, Fields& fields);
+
+// The texts as the fields they are in any line, in order (each neither empty nor holding a
+// blank, a tab or a comma): true, `fields` read as splitFields reads them; else false.
+//
+//   readWholeFields({"1", "1600"}, fields)      // true: "1", 1 and "1600", 1600
+//   readWholeFields({"II Peret", "1"}, fields)  // false: three fields in a line
+bool readWholeFields(std::span<const std::string_view> texts, Fields& fields);
 
 }  // namespace meruk::cli

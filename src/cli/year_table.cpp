@@ -41,6 +41,10 @@ Parsed<ReckonedYear> parseYearEntry(std::string_view line) {
   Fields fields;
   const std::string_view problem = splitFieldsInto(line, fields);
   if (!problem.empty()) return Parsed<ReckonedYear>::refused(std::string(problem));
+  return parseYearEntry(fields);
+}
+
+Parsed<ReckonedYear> parseYearEntry(const Fields& fields) {
   if (fields.count == 0) return Parsed<ReckonedYear>::refused("no year given");
   Parsed<ReckonedYear> year = readYearAndReckoning(fields, 0);
   if (!year.value) return year;

@@ -26,6 +26,7 @@ inline constexpr int LastJulianYearBc = 4713;
 inline constexpr int LastJulianYearAd = 9999;
 
 Parsed<ReckonedYear> parseYearEntry(std::string_view line);
+Parsed<ReckonedYear> parseYearEntry(const Fields& fields);  // a line's fields as split
 
 struct MonthStart {
   int nabonassarYear = 0;

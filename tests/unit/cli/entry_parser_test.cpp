@@ -25,6 +25,34 @@ std::vector<std::string> fieldsOf(std::string_view line) {
   return texts;
 }
 
+// A text read as a whole field is read as splitFields reads the same text alone, and only a
+// text that splitFields reads as one field of all its bytes is one.
+TEST(LineFieldsTest, WholeFieldsAreReadAsTheLineWouldReadThem) {
+  const std::string_view texts[] = {"1600",     "0", "747BC", "16OO",    "999999999999", "Nab.",
+                                    "\xCE\xB1", "",  " 1",    "1 ",      "1,2",          "1\t2",
+                                    "II Peret", ",", "-5",    "(Thoth)", "1.5",          "\"q\""};
+  for (const std::string_view text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    const Parsed<Fields> split = splitFields(text);
+    const bool whole = split.value && split.value->count == 1 && (*split.value)[0] == text;
+    Fields fields;
+    const std::string_view one[] = {text};
+    ASSERT_EQ(readWholeFields(one, fields), whole);
+    if (!whole) continue;
+    EXPECT_EQ(fields.count, 1u);
+    EXPECT_EQ(fields[0], text);
+    EXPECT_EQ(fields.leadingDigits(0), split.value->leadingDigits(0));
+    EXPECT_EQ(fields.leadingValue(0), split.value->leadingValue(0));
+  }
+  Fields fields;
+  const std::string_view three[] = {"Tybi", "17", "9"};
+  ASSERT_TRUE(readWholeFields(three, fields));
+  EXPECT_EQ(fields.count, 3u);
+  EXPECT_EQ(fields.number(1), 17);
+  const std::vector<std::string_view> tooMany(Fields::capacity + 1, "1");
+  EXPECT_FALSE(readWholeFields(tooMany, fields));
+}
+
 TEST(LineFieldsTest, SeparatorsAreRunsOfBlanksAndTabsWithAtMostOneComma) {
   struct Case {
     std::string_view line;
