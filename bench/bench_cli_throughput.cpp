@@ -3,7 +3,8 @@
 // every day number through `meruk civil --jd` (5,373,558 lines), each beside a program that only
 // copies the same lines, in the same run. Reports the best of several runs in seconds, the
 // ratio to the copy, and the peak memory of each; csv also streamed through a pipe on standard
-// input.
+// input. The two programs of a ratio run in turn, each on the same processor (a pipe's producer
+// on another), so that a machine whose speed drifts or differs between processors slows both.
 //
 // Goals for convert: under 0.5 s, within 4 times the copy, under 8 MB, in every format; civil
 // is reported beside it, its goal the same ratio. The same entries as a spreadsheet's csv
@@ -11,6 +12,7 @@
 // --format=csv`, beside them as lines through `convert --format=csv`: within 1.5 times that,
 // under 8 MB.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +35,39 @@ struct Measurement {
   long peakKilobytes = 0;
   bool succeeded = true;
 };
+
+// The processors the programs run on: the measured one and a pipe's producer; -1 for any.
+struct Processors {
+  int program = -1;
+  int producer = -1;
+};
+
+Processors processorsAllowed() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  Processors chosen;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return chosen;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed)) continue;
+    if (chosen.program < 0) {
+      chosen.program = cpu;
+    } else {
+      chosen.producer = cpu;
+      break;
+    }
+  }
+  return chosen;
+}
+
+void runOn(int cpu) {
+  if (cpu < 0) return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(cpu, &one);
+  sched_setaffinity(0, sizeof one, &one);
+}
+
+const Processors Chosen = processorsAllowed();
 
 std::string domainFile() {
   char pattern[] = "/tmp/meruk-domain-XXXXXX";
@@ -110,6 +145,7 @@ double runOnce(const std::vector<std::string>& command, const std::string& input
   if (piped) {
     feeder = fork();
     if (feeder == 0) {  // the producer: cat-like copy of the file into the pipe
+      runOn(Chosen.producer);
       close(pipeEnds[0]);
       const int file = open(input.c_str(), O_RDONLY);
       char buffer[1 << 16];
@@ -122,6 +158,7 @@ double runOnce(const std::vector<std::string>& command, const std::string& input
   }
   const pid_t child = fork();
   if (child == 0) {
+    runOn(Chosen.program);
     if (piped) {
       dup2(pipeEnds[0], STDIN_FILENO);
       close(pipeEnds[0]);
@@ -146,13 +183,23 @@ double runOnce(const std::vector<std::string>& command, const std::string& input
   return std::chrono::duration<double>(end - start).count();
 }
 
-Measurement measure(const std::vector<std::string>& command, const std::string& input, bool piped) {
-  Measurement measurement;
+struct Pair {
+  Measurement first;
+  Measurement second;
+};
+
+// Two programs, each on its own input, run in turn.
+Pair measureInTurn(const std::vector<std::string>& first, const std::string& firstInput,
+                   const std::vector<std::string>& second, const std::string& secondInput,
+                   bool piped) {
+  Pair pair;
   for (int run = 0; run < Runs; ++run) {
-    measurement.seconds =
-        std::min(measurement.seconds, runOnce(command, input, piped, "/dev/null", measurement));
+    pair.first.seconds =
+        std::min(pair.first.seconds, runOnce(first, firstInput, piped, "/dev/null", pair.first));
+    pair.second.seconds = std::min(pair.second.seconds,
+                                   runOnce(second, secondInput, piped, "/dev/null", pair.second));
   }
-  return measurement;
+  return pair;
 }
 
 long countLines(const std::string& path) {
@@ -248,8 +295,7 @@ int main() {
   std::printf("%ld entries, %ld day numbers; best of %d runs each\n", ExpectedLines, DayNumbers,
               Runs);
   for (const Case& c : cases) {
-    const Measurement commandRun = measure(c.command, *c.input, c.piped);
-    const Measurement copyRun = measure(copy, *c.input, c.piped);
+    const auto [commandRun, copyRun] = measureInTurn(c.command, *c.input, copy, *c.input, c.piped);
     if (!commandRun.succeeded || !copyRun.succeeded) {
       std::fprintf(stderr, "a run failed\n");
       cleanUp();
@@ -262,8 +308,8 @@ int main() {
   // The csv file through --keep, beside the same entries as lines without it; through a pipe
   // the input is first copied into a temporary file, to be surveyed and then converted.
   for (const bool piped : {false, true}) {
-    const Measurement csvRun = measure(convertCsvKept, domainCsv, piped);
-    const Measurement linesRun = measure(convertCsv, domain, piped);
+    const auto [csvRun, linesRun] =
+        measureInTurn(convertCsvKept, domainCsv, convertCsv, domain, piped);
     if (!csvRun.succeeded || !linesRun.succeeded) {
       std::fprintf(stderr, "a run failed\n");
       cleanUp();

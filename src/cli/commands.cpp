@@ -455,11 +455,6 @@ OpenedInput openInput(const std::string& file) {
     if (descriptor > STDIN_FILENO) close(descriptor);
     return {-1, false, error};
   }
-#ifdef F_SETPIPE_SZ
-  // A pipe's reads come a buffer at a time: a larger buffer, fewer waits on either side. Where
-  // the system refuses (a pipe's size is limited), the pipe stays as it is.
-  if (S_ISFIFO(status.st_mode)) fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
-#endif
   return {descriptor, S_ISREG(status.st_mode), 0};
 }
 
