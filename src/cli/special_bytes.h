@@ -44,8 +44,8 @@ class SpecialBytes {
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i lineFeed = _mm_set1_epi8('\n');
     const __m128i carriageReturn = _mm_set1_epi8('\r');
-    const auto bitsOf = [](__m128i compared, unsigned shift) {
-      return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(compared)))
+    const auto bitsOf = [](__m128i compared, unsigned shift) {  // 16 bits, the others clear
+      return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(compared)))
              << shift;
     };
     Masks masks;
