@@ -29,7 +29,10 @@ class SpecialBytes {
     std::uint64_t unusual = 0;  // withUnusual: the CRs and the bytes from 0x80 up
   };
 
-  explicit SpecialBytes(char delimiter) : delimiter_(delimiter) {
+  explicit SpecialBytes(char delimiter) {
+#if defined(__SSE2__)
+    delimiter_ = delimiter;
+#endif
     for (std::size_t byte = 0x80; byte < 0x100; ++byte) classes_[byte] = High;
     classes_[static_cast<unsigned char>(delimiter)] = Delimiter;
     classes_['"'] = Quote;
@@ -85,7 +88,9 @@ class SpecialBytes {
 
  private:
   enum : std::uint8_t { Plain, Delimiter, Quote, LineFeed, CarriageReturn, High };
+#if defined(__SSE2__)
   char delimiter_;
+#endif
   std::array<std::uint8_t, 256> classes_{};
 };
 
