@@ -16,13 +16,6 @@ std::string_view withoutBlanks(std::string_view text) {
   return text;
 }
 
-bool isBlank(std::string_view text) {
-  for (const char c : text) {
-    if (!isSpaceOrTab(c)) return false;
-  }
-  return true;
-}
-
 // "'a'", "'a' or 'b'", "'a', 'b' or 'c'".
 std::string listed(const std::vector<std::string>& items) {
   std::string text;
@@ -183,7 +176,7 @@ std::string joinedEntry(std::span<const std::string_view> fields,
   bool anyGiven = false;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const std::string_view field = fieldOf(columns[i]);
-    if (!isBlank(field)) {
+    if (!isBlankText(field)) {
       anyGiven = true;
     } else if (firstEmpty == nullptr && i + 1 < columns.size()) {
       firstEmpty = &columns[i];

@@ -97,34 +97,11 @@ char delimiterOf(std::string_view text) {
 }
 
 CsvReader::CsvReader(ByteSource& source, char delimiter)
-    : source_(source),
-      buffer_(new char[BufferSize + 1 + SpecialBytes::width]()),
-      delimiter_(delimiter) {
-  buffer_[0] = '\n';
-}
-
-bool CsvReader::fill() {
-  if (atEnd_ || failed_) return false;
-  if (begin_ > 0) {
-    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
-    end_ -= begin_;
-    begin_ = 0;
-  }
-  const long count = source_.read(buffer_.get() + end_, BufferSize - end_);
-  if (count < 0) failed_ = true;
-  if (count == 0) atEnd_ = true;
-  if (count <= 0) {
-    buffer_[end_] = '\n';  // where a move left other bytes
-    return false;
-  }
-  end_ += static_cast<std::size_t>(count);
-  buffer_[end_] = '\n';
-  return true;
-}
+    : in_(source, BufferSize, SpecialBytes::width), delimiter_(delimiter) {}
 
 bool CsvReader::buffered(std::size_t count) {
-  while (end_ - begin_ < count) {
-    if (!fill()) return false;
+  while (in_.unreadSize() < count) {
+    if (!in_.fill()) return false;
   }
   return true;
 }
@@ -132,14 +109,14 @@ bool CsvReader::buffered(std::size_t count) {
 void CsvReader::start() {
   started_ = true;
   buffered(ByteOrderMark.size());
-  if (std::string_view(buffer_.get() + begin_, end_ - begin_).starts_with(ByteOrderMark)) {
-    begin_ += ByteOrderMark.size();
+  if (std::string_view(in_.unread(), in_.unreadSize()).starts_with(ByteOrderMark)) {
+    in_.take(ByteOrderMark.size());
   }
   if (delimiter_ == 0) {
     skipBlankLines();
     DelimiterCounter counter;
-    while (!counter.feed(std::string_view(buffer_.get() + begin_, end_ - begin_)) &&
-           end_ - begin_ <= Longest + 1 && fill()) {
+    while (!counter.feed(std::string_view(in_.unread(), in_.unreadSize())) &&
+           in_.unreadSize() <= Longest + 1 && in_.fill()) {
     }
     delimiter_ = counter.delimiter();
   }
@@ -149,27 +126,27 @@ void CsvReader::start() {
 bool CsvReader::skipBlankLines() {
   for (;;) {
     if (!buffered(1)) return false;
-    const char first = buffer_[begin_];
+    const char first = in_.unread()[0];
     if (first == '\n') {
-      ++begin_;
+      in_.take(1);
       ++nextLine_;
       continue;
     }
     if (first != '\r') return true;
     if (!buffered(2)) {
-      if (failed_) return false;
-      ++begin_;  // a CR alone at the end of the input
+      if (in_.failed()) return false;
+      in_.take(1);  // a CR alone at the end of the input
       continue;
     }
-    if (buffer_[begin_ + 1] != '\n') return true;
-    begin_ += 2;
+    if (in_.unread()[1] != '\n') return true;
+    in_.take(2);
     ++nextLine_;
   }
 }
 
 bool CsvReader::scan() {
-  const char* data = buffer_.get() + begin_;
-  const std::size_t size = end_ - begin_;
+  const char* data = in_.unread();
+  const std::size_t size = in_.unreadSize();
   const char delimiter = delimiter_;
   std::size_t i = scan_;
   while (i < size) {
@@ -239,13 +216,13 @@ void CsvReader::endLastField() {
 }
 
 CsvStatus CsvReader::handOut(std::size_t length, std::size_t next) {
-  char* record = buffer_.get() + begin_;
+  char* record = in_.unread();
   const bool lineEnded = next > length;
   if (length > 0 && record[length - 1] == '\r') {  // of the line end, or a last one at the end
     --length;
     --spans_.back().end;
   }
-  begin_ += next;
+  in_.take(next);
   nextLine_ = line_ + lineEnds_ + (lineEnded ? 1 : 0);
   if (length > Longest) return CsvStatus::tooLong;
   fieldCount_ = spans_.size();
@@ -266,16 +243,16 @@ CsvStatus CsvReader::skipLongRecord() {
   skipping_ = true;
   spans_.clear();
   for (;;) {
-    begin_ += scan_;  // what has been scanned is dropped
+    in_.take(scan_);  // what has been scanned is dropped
     scan_ = 0;
     if (scan()) {
-      begin_ += scan_ + 1;
+      in_.take(scan_ + 1);
       nextLine_ = line_ + lineEnds_ + 1;
       return CsvStatus::tooLong;
     }
-    if (!fill()) {
-      if (failed_) return CsvStatus::error;
-      begin_ = end_;
+    if (!in_.fill()) {
+      if (in_.failed()) return CsvStatus::error;
+      in_.takeAll();
       nextLine_ = line_ + lineEnds_;
       return state_ == State::quoted ? CsvStatus::openQuote : CsvStatus::tooLong;
     }
@@ -360,7 +337,7 @@ class SplitFields {
 // record alike.
 bool CsvReader::splitLine() {
   constexpr std::size_t Width = SpecialBytes::width;
-  char* const start = buffer_.get() + begin_;
+  char* const start = in_.unread();
   std::uint64_t inside = 0;  // all ones where the chunk begins inside quotes
   std::size_t quotes = 0;
   bool unusual = false;  // a CR inside the record or a byte from 0x80 up, in a chunk before
@@ -392,7 +369,7 @@ bool CsvReader::splitLine() {
     inside = static_cast<std::uint64_t>(-static_cast<std::int64_t>(quoted >> 63));
     unusual = unusual || lastUnusual != 0;
   }
-  if (lineFeed == buffer_.get() + end_) return false;  // read on
+  if (lineFeed == in_.readEnd()) return false;  // read on
   const char* const end =
       lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;  // never the record's start
   const auto length = static_cast<std::size_t>(end - start);
@@ -408,7 +385,7 @@ bool CsvReader::splitLine() {
   csvForm_ = delimiter_ == ',' && split.quotesNeeded() &&
              (!unusual || std::memchr(start, '\r', length) == nullptr);
   fieldCount_ = split.count();
-  begin_ += static_cast<std::size_t>(lineFeed - start) + 1;
+  in_.takeTo(lineFeed + 1);
   nextLine_ = line_ + 1;
   return true;
 }
@@ -425,18 +402,18 @@ std::optional<std::size_t> CsvReader::widestRecord() {
   }
 }
 
-// The records from begin_ counted on the chunks' masks, as many as lie whole in the buffer, up
+// The unread records counted on the chunks' masks, as many as lie whole in the buffer, up
 // to the first with a quote that neither opens a field nor follows a closing one (the parity of
 // the quotes no longer tells which bytes are in quotes). A quote opens a field where a
 // delimiter or a line feed outside quotes came before it, or at the start. Lines with no bytes
 // are skipped and records too long not counted, as next() does.
 void CsvReader::countWholeRecords(std::size_t& widest) {
   constexpr std::size_t Width = SpecialBytes::width;
-  char* const bufferEnd = buffer_.get() + end_;
-  char* record = buffer_.get() + begin_;  // where the record being counted begins
-  std::size_t delimiters = 0;             // its own so far
-  std::uint64_t inside = 0;               // all ones where the chunk begins inside quotes
-  std::uint64_t mayOpen = 1;  // bit 0 where a quote may open a field at the chunk's start
+  char* const bufferEnd = in_.readEnd();
+  char* record = in_.unread();  // where the record being counted begins
+  std::size_t delimiters = 0;   // its own so far
+  std::uint64_t inside = 0;     // all ones where the chunk begins inside quotes
+  std::uint64_t mayOpen = 1;    // bit 0 where a quote may open a field at the chunk's start
   for (char* chunk = record; chunk < bufferEnd; chunk += Width) {
     const SpecialBytes::Masks masks = special_->find<false>(chunk);
     const auto available = static_cast<std::size_t>(bufferEnd - chunk);
@@ -467,7 +444,7 @@ void CsvReader::countWholeRecords(std::size_t& widest) {
     inside = static_cast<std::uint64_t>(-static_cast<std::int64_t>(quoted >> 63));
     mayOpen = (ends | lineFeeds | closing) >> 63;
   }
-  begin_ = static_cast<std::size_t>(record - buffer_.get());
+  in_.takeTo(record);
 }
 
 std::string_view* CsvReader::fieldRoom(std::size_t count) {
@@ -478,7 +455,7 @@ std::string_view* CsvReader::fieldRoom(std::size_t count) {
 CsvStatus CsvReader::next() {
   if (!started_) start();
   fieldCount_ = 0;
-  if (!skipBlankLines()) return failed_ ? CsvStatus::error : CsvStatus::end;
+  if (!skipBlankLines()) return in_.failed() ? CsvStatus::error : CsvStatus::end;
   line_ = nextLine_;
   if (splitLine()) return CsvStatus::record;
   scan_ = 0;
@@ -490,10 +467,10 @@ CsvStatus CsvReader::next() {
   for (;;) {
     if (scan()) return handOut(scan_, scan_ + 1);
     if (scan_ > Longest + 1) return skipLongRecord();
-    if (!fill()) {
-      if (failed_) return CsvStatus::error;
+    if (!in_.fill()) {
+      if (in_.failed()) return CsvStatus::error;
       if (state_ == State::quoted) {
-        begin_ = end_;
+        in_.takeAll();
         nextLine_ = line_ + lineEnds_;
         return CsvStatus::openQuote;
       }

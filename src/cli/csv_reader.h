@@ -22,7 +22,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -79,11 +78,10 @@ class CsvReader {
     bool quoted;
   };
 
-  bool fill();  // reads more behind what is buffered; false at the end or on an error
   bool buffered(std::size_t count);
   void start();
   bool skipBlankLines();  // false at the end of the input or on an error
-  bool scan();            // true: the record's line feed is at scan_ (relative to begin_)
+  bool scan();            // true: the record's line feed is at scan_ (in the unread bytes)
   // A record that is one line, all in the buffer: true when it was that.
   bool splitLine();
   void countWholeRecords(std::size_t& widest);
@@ -97,18 +95,12 @@ class CsvReader {
   CsvStatus skipLongRecord();
   CsvStatus handOut(std::size_t length, std::size_t next);
 
-  ByteSource& source_;
-  // A line feed always lies behind the bytes read, then room for a read of SpecialBytes::width.
-  std::unique_ptr<char[]> buffer_;
-  std::size_t begin_ = 0;  // the unread bytes are [begin_, end_); a record begins at begin_
-  std::size_t end_ = 0;
-  bool atEnd_ = false;
-  bool failed_ = false;
+  ReadBuffer in_;  // a record begins at its first unread byte; room for SpecialBytes' reads
   bool started_ = false;
   char delimiter_;
   std::optional<SpecialBytes> special_;  // splitLine's, once the delimiter is known
 
-  // The scan of the record at begin_, resumed after each read.
+  // The scan of the record at the first unread byte, resumed after each read.
   std::size_t scan_ = 0;
   State state_ = State::fieldStart;
   std::size_t fieldBegin_ = 0;

@@ -17,13 +17,6 @@ std::string tooLong(std::string_view what) {
          " bytes";
 }
 
-bool isBlank(std::string_view text) {
-  for (const char c : text) {  // mostly ended by the first
-    if (!isSpaceOrTab(c)) return false;
-  }
-  return true;
-}
-
 std::string countOf(std::size_t count, std::string_view what) {
   return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s");
 }
@@ -165,7 +158,7 @@ bool Filter::readEntryFields(const CsvReader& reader, Fields& entry) {
     const std::size_t position = entryPositions_[i];
     entryTexts_[i] = position < fields.size() ? fields[position] : std::string_view();
   }
-  const bool lastLeftOut = columns > 1 && isBlank(entryTexts_[columns - 1]);
+  const bool lastLeftOut = columns > 1 && isBlankText(entryTexts_[columns - 1]);
   return readWholeFields(std::span(entryTexts_.data(), columns - (lastLeftOut ? 1 : 0)), entry);
 }
 

@@ -21,6 +21,14 @@ inline constexpr bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Nothing but blanks and tabs, or nothing at all.
+inline constexpr bool isBlankText(std::string_view text) {
+  for (const char c : text) {
+    if (!isSpaceOrTab(c)) return false;
+  }
+  return true;
+}
+
 // Nothing but blanks and tabs, or a first character other than those that is '#'.
 bool isSkippedLine(std::string_view line);
 bool hasDigit(std::string_view text);

@@ -17,13 +17,6 @@ std::string lowerCased(std::string_view name) {
   return lower;
 }
 
-bool isBlank(std::string_view text) {
-  for (const char c : text) {
-    if (!isSpaceOrTab(c)) return false;
-  }
-  return true;
-}
-
 // Whether a byte makes a cell's text need quotes (csv) or an escape (json), tested without a
 // branch.
 template <bool json>
@@ -86,7 +79,7 @@ KeptCells::KeptCells(Format format, Command command, std::span<const std::string
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string_view name = header[i];
     std::string wanted;
-    if (isBlank(name)) {
+    if (isBlankText(name)) {
       wanted = "column_" + std::to_string(i + 1);
     } else if (std::ranges::any_of(recordColumnNames(command), [&](std::string_view own) {
                  return equalIgnoringCase(own, name);

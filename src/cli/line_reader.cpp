@@ -23,46 +23,51 @@ long StringSource::read(char* buffer, std::size_t size) {
   return static_cast<long>(count);
 }
 
-LineReader::LineReader(ByteSource& source) : source_(source), buffer_(new char[BufferSize]) {}
+ReadBuffer::ReadBuffer(ByteSource& source, std::size_t capacity, std::size_t slack)
+    : source_(source), capacity_(capacity), bytes_(new char[capacity + 1 + slack]()) {
+  bytes_[0] = '\n';
+}
 
-bool LineReader::fill() {
+bool ReadBuffer::fill() {
   if (atEnd_ || failed_) return false;
   if (begin_ > 0) {
-    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    std::memmove(bytes_.get(), bytes_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
   }
-  const long count = source_.read(buffer_.get() + end_, BufferSize - end_);
+  const long count = source_.read(bytes_.get() + end_, capacity_ - end_);
   if (count < 0) failed_ = true;
   if (count == 0) atEnd_ = true;
-  if (count <= 0) return false;
-  end_ += static_cast<std::size_t>(count);
-  return true;
+  if (count > 0) end_ += static_cast<std::size_t>(count);
+  bytes_[end_] = '\n';  // behind the bytes read, or where a move left others
+  return count > 0;
 }
+
+LineReader::LineReader(ByteSource& source) : in_(source, BufferSize) {}
 
 bool LineReader::skipPastLineEnd() {
   for (;;) {
-    const char* start = buffer_.get() + begin_;
-    const auto* lineEnd = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+    const char* start = in_.unread();
+    const auto* lineEnd = static_cast<const char*>(std::memchr(start, '\n', in_.unreadSize()));
     if (lineEnd != nullptr) {
-      begin_ += static_cast<std::size_t>(lineEnd - start) + 1;
+      in_.takeTo(lineEnd + 1);
       return true;
     }
-    begin_ = end_;
-    if (!fill()) return !failed_;
+    in_.takeAll();
+    if (!in_.fill()) return !in_.failed();
   }
 }
 
 LineStatus LineReader::next(std::string_view& line) {
-  std::size_t searched = 0;  // bytes after begin_ known to hold no line end
+  std::size_t searched = 0;  // unread bytes known to hold no line end
   for (;;) {
-    const char* start = buffer_.get() + begin_;
-    const std::size_t available = end_ - begin_;
+    const char* start = in_.unread();
+    const std::size_t available = in_.unreadSize();
     const auto* lineEnd =
         static_cast<const char*>(std::memchr(start + searched, '\n', available - searched));
     if (lineEnd != nullptr) {
       const auto length = static_cast<std::size_t>(lineEnd - start);
-      begin_ += length + 1;
+      in_.take(length + 1);
       if (length > maxLineLength + 1) return LineStatus::tooLong;  // +1: a CR before the end
       line = withoutCarriageReturn(std::string_view(start, length));
       if (line.size() > maxLineLength) return LineStatus::tooLong;
@@ -73,11 +78,11 @@ LineStatus LineReader::next(std::string_view& line) {
       if (!skipPastLineEnd()) return LineStatus::error;
       return LineStatus::tooLong;
     }
-    if (!fill()) {
-      if (failed_) return LineStatus::error;
-      if (begin_ == end_) return LineStatus::end;
-      line = withoutCarriageReturn(std::string_view(buffer_.get() + begin_, end_ - begin_));
-      begin_ = end_;
+    if (!in_.fill()) {
+      if (in_.failed()) return LineStatus::error;
+      if (in_.unreadSize() == 0) return LineStatus::end;
+      line = withoutCarriageReturn(std::string_view(in_.unread(), in_.unreadSize()));
+      in_.takeAll();
       if (line.size() > maxLineLength) return LineStatus::tooLong;
       return LineStatus::line;
     }

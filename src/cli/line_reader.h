@@ -39,6 +39,35 @@ class StringSource final : public ByteSource {
   std::size_t position_ = 0;
 };
 
+// The bytes of a source read through one fixed buffer of `capacity` bytes: those not yet taken
+// lie at unread(); each fill() moves them to the front and reads more behind them. A line feed
+// always lies right after them, then `slack` bytes more that may be read and mean nothing: a
+// scan for a line end needs no bound, and wide loads stay inside the buffer.
+class ReadBuffer {
+ public:
+  ReadBuffer(ByteSource& source, std::size_t capacity, std::size_t slack = 0);
+
+  // Reads more behind what is buffered; false at the end or on an error (then failed()).
+  bool fill();
+  bool failed() const { return failed_; }
+
+  char* unread() { return bytes_.get() + begin_; }
+  std::size_t unreadSize() const { return end_ - begin_; }
+  char* readEnd() { return bytes_.get() + end_; }  // where the line feed lies
+  void take(std::size_t count) { begin_ += count; }
+  void takeTo(const char* at) { begin_ = static_cast<std::size_t>(at - bytes_.get()); }
+  void takeAll() { begin_ = end_; }
+
+ private:
+  ByteSource& source_;
+  std::size_t capacity_;
+  std::unique_ptr<char[]> bytes_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+  bool failed_ = false;
+};
+
 enum class LineStatus { line, tooLong, end, error };
 
 class LineReader {
@@ -51,15 +80,9 @@ class LineReader {
   LineStatus next(std::string_view& line);
 
  private:
-  bool fill();  // reads more behind what is buffered; false at the end or on an error
   bool skipPastLineEnd();
 
-  ByteSource& source_;
-  std::unique_ptr<char[]> buffer_;
-  std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
-  std::size_t end_ = 0;
-  bool atEnd_ = false;
-  bool failed_ = false;
+  ReadBuffer in_;
 };
 
 }  // namespace meruk::cli
